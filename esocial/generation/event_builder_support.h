@@ -79,6 +79,16 @@ void preencheridentificacao(TVkteSocial& componente, const LinhaDeEvento& linha,
     ideEmpregador.NrInsc = inscricao;
 }
 
+// The same over an event's own groups, which the writer names ideEvento and ideEmpregador in some
+// events and IdeEvento and IdeEmpregador in others.
+template <class Evento>
+void preencheridentificacao(TVkteSocial& componente, const LinhaDeEvento& linha, Evento& evento) {
+    if constexpr (requires { evento.ideEvento; })
+        preencheridentificacao(componente, linha, evento.ideEvento, evento.ideEmpregador);
+    else
+        preencheridentificacao(componente, linha, evento.IdeEvento, evento.IdeEmpregador);
+}
+
 // Signs and validates the event; its failure's message (with the event's Id) for the list.
 void gerar(TeSocialEvento& evento, EventoMontado& montado);
 

@@ -14,6 +14,7 @@
 #include "frame/routines/state_codes.h"
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -46,11 +47,61 @@ void preencherretificacao(const QString& operacao, const QString& recibo, TIdeEv
     ide.NrRecibo = recibo;
 }
 
-EventoMontado registroausente(const QString& tabela, const QString& mensagem) {
-    EventoMontado m;
-    m.tabela = tabela;
-    m.erro = mensagem;
-    return m;
+// The registry row a non-periodic event is built from: its table and the columns of its key, in the
+// order the journal records them ("3/12"), and the message when the row is gone.
+struct RegistroDoEvento {
+    QString tabela;
+    std::vector<const char*> chave;
+    QString naolocalizado;
+};
+
+// Whether a change of the row goes as the rectification of the event sent by its receipt, or the event has
+// none (or its builder decides it).
+enum class Retificacao { pelaoperacao, nenhuma };
+
+// What every non-periodic event does around its own fields: opens the registry row set up in q (a row
+// that is gone gives its message), names it for the journal, sets the identification and the
+// rectification; then `preencher` maps the row, the reading ends and the event is signed and validated.
+template <class Evento, Retificacao retificacao = Retificacao::pelaoperacao, class Preencher>
+EventoMontado montardoregistro(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, Dataset& q,
+                               const RegistroDoEvento& registro, Preencher preencher) {
+    EventoMontado montado;
+    montado.tabela = registro.tabela;
+    q.open();
+    if (q.isEmpty()) {
+        c.endRead();
+        montado.erro = registro.naolocalizado;
+        return montado;
+    }
+    QStringList chave;
+    for (const char* coluna : registro.chave)
+        chave << QString::number(inteiro(q, coluna));
+    montado.chave = chave.join(u'/');
+    Evento e(componente);
+    preencheridentificacao(componente, linha, e);
+    if constexpr (retificacao == Retificacao::pelaoperacao)
+        preencherretificacao(linha.operacao, linha.recibo, e.IdeEvento);
+    preencher(e);
+    c.endRead();
+    gerar(e, montado);
+    return montado;
+}
+
+// The columns of a Brazilian address in a registry row.
+struct ColunasDoEndereco {
+    const char *tipo, *logradouro, *numero, *complemento, *bairro, *cep, *municipio;
+};
+
+// The address kept in the row's columns; the state (uf) apart, as each registry keeps it its own way.
+void preencherendereco(const Dataset& q, const ColunasDoEndereco& colunas, const QString& uf, TBrasil& b) {
+    b.TpLograd = texto(q, colunas.tipo);
+    b.DscLograd = texto(q, colunas.logradouro);
+    b.NrLograd = texto(q, colunas.numero);
+    b.Complemento = texto(q, colunas.complemento);
+    b.Bairro = texto(q, colunas.bairro);
+    b.Cep = digitos(texto(q, colunas.cep));
+    b.CodMunic = inteiro(q, colunas.municipio);
+    b.UF = ufdo(uf);
 }
 
 // The worker's personal data, documents, address, disabilities and contact, from his fun row.
@@ -81,15 +132,9 @@ void preenchertrabalhador(const Dataset& q, TTrabalhador& t) {
     d.RG.NrRg = texto(q, "funrge");
     d.RG.OrgaoEmissor = texto(q, "funssp");
     d.RG.DtExped = q.field("fundrg").asDate();
-    TBrasil& b = t.Endereco.Brasil;
-    b.TpLograd = texto(q, "tipolog");
-    b.DscLograd = texto(q, "funend");
-    b.NrLograd = texto(q, "funnum");
-    b.Complemento = texto(q, "funcpm");
-    b.Bairro = texto(q, "funbai");
-    b.Cep = digitos(texto(q, "funcep"));
-    b.CodMunic = inteiro(q, "funcme");
-    b.UF = ufdo(siglauf(inteiro(q, "funest"))); // the state kept as its index
+    // The worker's state is kept as its index.
+    preencherendereco(q, {"tipolog", "funend", "funnum", "funcpm", "funbai", "funcep", "funcme"},
+                      siglauf(inteiro(q, "funest")), t.Endereco.Brasil);
     TInfoDeficiencia& def = t.InfoDeficiencia;
     def.DefFisica = simnao(inteiro(q, "fundeff") != 0);
     def.DefVisual = simnao(inteiro(q, "fundefv") != 0);
@@ -104,7 +149,8 @@ void preenchertrabalhador(const Dataset& q, TTrabalhador& t) {
     t.Contato.EmailPrinc = texto(q, "funema");
 }
 
-// The worker the row names, with his establishment's inscription and his union's CNPJ.
+// The worker's record the row names, the event's source, with his establishment's inscription and his
+// union's CNPJ.
 void lertrabalhador(Dataset& q, const LinhaDeEvento& linha) {
     q.sql()
         .add("select f.*, e.empcgc as estabelecimento, coalesce(s.sincgc, '') as sindicato ")
@@ -115,21 +161,11 @@ void lertrabalhador(Dataset& q, const LinhaDeEvento& linha) {
     q.setParam("empreg", linha.emprega);
     q.setParam("funcod", linha.interno.toInt());
     q.setParam("funemp", linha.funemp);
-    q.open();
 }
 
-// The worker's record the row names, the event's source; false, with the row's message, when it is gone.
-bool trabalhadordalinha(Connection& c, Dataset& q, const LinhaDeEvento& linha, EventoMontado& montado) {
-    lertrabalhador(q, linha);
-    if (q.isEmpty()) {
-        c.endRead();
-        montado = registroausente(QStringLiteral("fun"),
-                                  QStringLiteral("Trabalhador %1 Não Localizado No Cadastro").arg(linha.interno));
-        return false;
-    }
-    montado.tabela = QStringLiteral("fun");
-    montado.chave = QStringLiteral("%1/%2").arg(inteiro(q, "funemp")).arg(inteiro(q, "funcod"));
-    return true;
+RegistroDoEvento trabalhador(const LinhaDeEvento& linha) {
+    return {QStringLiteral("fun"), {"funemp", "funcod"},
+            QStringLiteral("Trabalhador %1 Não Localizado No Cadastro").arg(linha.interno)};
 }
 
 // S-2200 from fun: the worker's personal data, documents, address, disabilities and contact; the bond
@@ -137,58 +173,51 @@ bool trabalhadordalinha(Connection& c, Dataset& q, const LinhaDeEvento& linha, E
 // contract's salary, duration and hours.
 EventoMontado montars2200(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, bool) {
     Dataset q(c);
-    EventoMontado montado;
-    if (!trabalhadordalinha(c, q, linha, montado)) return montado;
+    lertrabalhador(q, linha);
+    return montardoregistro<TEvtAdmissao>(c, componente, linha, q, trabalhador(linha), [&](TEvtAdmissao& e) {
+        preenchertrabalhador(q, e.Trabalhador);
 
-    TEvtAdmissao e(componente);
-    preencheridentificacao(componente, linha, e.IdeEvento, e.IdeEmpregador);
-    preencherretificacao(linha.operacao, linha.recibo, e.IdeEvento);
-
-    preenchertrabalhador(q, e.Trabalhador);
-
-    TVinculo& v = e.Vinculo;
-    v.Matricula = texto(q, "funmat").isEmpty() ? texto(q, "funcod") : texto(q, "funmat");
-    v.TpRegTrab = posicao<tpTpRegTrab>(inteiro(q, "esoregt"), 1);
-    v.TpRegPrev = posicao<tpTpRegPrev>(inteiro(q, "tpregprev"), 2);
-    v.NrRecInfPrelim = texto(q, "nrrecinfprelim");
-    v.cadIni = tpNao;
-    if (v.TpRegTrab == trCLT) {
-        TInfoCeletista& cel = v.InfoRegimeTrab.InfoCeletista;
-        cel.DtAdm = q.field("funadm").asDate();
-        cel.TpAdmissao = posicao<tpTpAdmissao>(inteiro(q, "esotadm"), 4);
-        cel.IndAdmissao = posicao<tpTpIndAdmissao>(inteiro(q, "esoiadm"), 2);
-        cel.TpRegJor = posicao<tpTpRegJor>(inteiro(q, "esoreje"), 3);
-        cel.NatAtividade = inteiro(q, "esourur") == 1 ? navRural : navUrbano;
-        cel.cnpjSindCategProf = digitos(texto(q, "sindicato"));
-        cel.FGTS.OpcFGTS = inteiro(q, "esoopcf") == 1 ? ofOptante : ofNaoOptante;
-        cel.FGTS.DtOpcFGTS = q.field("esodofg").asDate();
-    } else {
-        TInfoEstatutario& est = v.InfoRegimeTrab.InfoEstatutario;
-        est.IndProvim = posicao<tpIndProvim>(inteiro(q, "esoipro"), 1);
-        est.TpProv = posicao<tpTpProv>(inteiro(q, "esotpro"), 6);
-        est.DtNomeacao = q.field("esodnom").asDate();
-        est.DtPosse = q.field("esodpos").asDate();
-        est.DtExercicio = q.field("esodexe").asDate();
-    }
-    TInfoContrato& ct = v.InfoContrato;
-    if (inteiro(q, "funcar") > 0) ct.CodCargo = texto(q, "funcar");
-    ct.CodCateg = q.field("cateso").asString().trimmed().toInt();
-    ct.Remuneracao.VrSalFx = DecimalExato(q.field("funsal").asMoney());
-    ct.Remuneracao.UndSalFixo = inteiro(q, "funpag") == 1 ? sfPorHora : sfPorMes;
-    ct.Remuneracao.DscSalVar = texto(q, "dscsalv");
-    ct.Duracao.TpContr = inteiro(q, "funtct") == 1 ? PrazoDeterminado : PrazoIndeterminado;
-    ct.Duracao.dtTerm = q.field("fundtco").asDate();
-    ct.Duracao.clauAssec = simnao(inteiro(q, "clauasseg") == 1);
-    const QString estabelecimento = digitos(texto(q, "estabelecimento"));
-    ct.LocalTrabalho.LocalTrabGeral.TpInsc = inscricaodo(estabelecimento);
-    ct.LocalTrabalho.LocalTrabGeral.NrInsc = estabelecimento;
-    ct.HorContratual.QtdHrsSem = DecimalExato(q.field("funsem").asMoney());
-    ct.HorContratual.TpJornada = posicao<tpTpJornada>(inteiro(q, "tpjornada"), 3);
-    ct.HorContratual.DscTpJorn = texto(q, "dsctpjorn");
-    ct.HorContratual.tmpParc = posicao<tpTmpParc>(inteiro(q, "tmpparc"), 3);
-    c.endRead();
-    gerar(e, montado);
-    return montado;
+        TVinculo& v = e.Vinculo;
+        v.Matricula = texto(q, "funmat").isEmpty() ? texto(q, "funcod") : texto(q, "funmat");
+        v.TpRegTrab = posicao<tpTpRegTrab>(inteiro(q, "esoregt"), 1);
+        v.TpRegPrev = posicao<tpTpRegPrev>(inteiro(q, "tpregprev"), 2);
+        v.NrRecInfPrelim = texto(q, "nrrecinfprelim");
+        v.cadIni = tpNao;
+        if (v.TpRegTrab == trCLT) {
+            TInfoCeletista& cel = v.InfoRegimeTrab.InfoCeletista;
+            cel.DtAdm = q.field("funadm").asDate();
+            cel.TpAdmissao = posicao<tpTpAdmissao>(inteiro(q, "esotadm"), 4);
+            cel.IndAdmissao = posicao<tpTpIndAdmissao>(inteiro(q, "esoiadm"), 2);
+            cel.TpRegJor = posicao<tpTpRegJor>(inteiro(q, "esoreje"), 3);
+            cel.NatAtividade = inteiro(q, "esourur") == 1 ? navRural : navUrbano;
+            cel.cnpjSindCategProf = digitos(texto(q, "sindicato"));
+            cel.FGTS.OpcFGTS = inteiro(q, "esoopcf") == 1 ? ofOptante : ofNaoOptante;
+            cel.FGTS.DtOpcFGTS = q.field("esodofg").asDate();
+        } else {
+            TInfoEstatutario& est = v.InfoRegimeTrab.InfoEstatutario;
+            est.IndProvim = posicao<tpIndProvim>(inteiro(q, "esoipro"), 1);
+            est.TpProv = posicao<tpTpProv>(inteiro(q, "esotpro"), 6);
+            est.DtNomeacao = q.field("esodnom").asDate();
+            est.DtPosse = q.field("esodpos").asDate();
+            est.DtExercicio = q.field("esodexe").asDate();
+        }
+        TInfoContrato& ct = v.InfoContrato;
+        if (inteiro(q, "funcar") > 0) ct.CodCargo = texto(q, "funcar");
+        ct.CodCateg = q.field("cateso").asString().trimmed().toInt();
+        ct.Remuneracao.VrSalFx = DecimalExato(q.field("funsal").asMoney());
+        ct.Remuneracao.UndSalFixo = inteiro(q, "funpag") == 1 ? sfPorHora : sfPorMes;
+        ct.Remuneracao.DscSalVar = texto(q, "dscsalv");
+        ct.Duracao.TpContr = inteiro(q, "funtct") == 1 ? PrazoDeterminado : PrazoIndeterminado;
+        ct.Duracao.dtTerm = q.field("fundtco").asDate();
+        ct.Duracao.clauAssec = simnao(inteiro(q, "clauasseg") == 1);
+        const QString estabelecimento = digitos(texto(q, "estabelecimento"));
+        ct.LocalTrabalho.LocalTrabGeral.TpInsc = inscricaodo(estabelecimento);
+        ct.LocalTrabalho.LocalTrabGeral.NrInsc = estabelecimento;
+        ct.HorContratual.QtdHrsSem = DecimalExato(q.field("funsem").asMoney());
+        ct.HorContratual.TpJornada = posicao<tpTpJornada>(inteiro(q, "tpjornada"), 3);
+        ct.HorContratual.DscTpJorn = texto(q, "dsctpjorn");
+        ct.HorContratual.tmpParc = posicao<tpTmpParc>(inteiro(q, "tmpparc"), 3);
+    });
 }
 
 // The termination's amounts: the items of the worker's newest termination calculation (calesp 4) that
@@ -250,21 +279,17 @@ void lerdesligamento(Dataset& q, const LinhaDeEvento& linha, bool transferencia)
     q.setParam("empreg", linha.emprega);
     q.setParam("funemp", linha.funemp);
     q.setParam("funcod", linha.interno.toInt());
-    q.open();
 }
 
 bool etransferencia(const LinhaDeEvento& linha) {
     return linha.regravar == 2 || linha.regravar == 4;
 }
 
-QString chavedodesligamento(const Dataset& q, bool transferencia) {
-    return transferencia ? QStringLiteral("%1/%2/%3").arg(inteiro(q, "empreg")).arg(inteiro(q, "funemp")).arg(inteiro(q, "funcod"))
-                         : QStringLiteral("%1/%2").arg(inteiro(q, "empreg")).arg(inteiro(q, "funcod"));
-}
-
-EventoMontado desligamentoausente(const LinhaDeEvento& linha, bool transferencia) {
-    return registroausente(transferencia ? QStringLiteral("ftr") : QStringLiteral("cres"),
-                           QStringLiteral("Desligamento do Trabalhador %1 Não Localizado No Cadastro").arg(linha.interno));
+RegistroDoEvento desligamento(const LinhaDeEvento& linha, bool transferencia) {
+    const QString naolocalizado =
+        QStringLiteral("Desligamento do Trabalhador %1 Não Localizado No Cadastro").arg(linha.interno);
+    if (transferencia) return {QStringLiteral("ftr"), {"empreg", "funemp", "funcod"}, naolocalizado};
+    return {QStringLiteral("cres"), {"empreg", "funcod"}, naolocalizado};
 }
 
 // S-2299 from cres (a termination registered for eSocial) or ftr (a transfer that ends the contract):
@@ -274,48 +299,38 @@ EventoMontado montars2299(Connection& c, TVkteSocial& componente, const LinhaDeE
     const bool transferencia = etransferencia(linha);
     Dataset q(c);
     lerdesligamento(q, linha, transferencia);
-    if (q.isEmpty()) {
+    return montardoregistro<TEvtDeslig>(c, componente, linha, q, desligamento(linha, transferencia), [&](TEvtDeslig& e) {
+        const int funemp = inteiro(q, "funemp");
+        const int funcod = inteiro(q, "funcod");
+        e.IdeVinculo.cpfTrab = digitos(texto(q, "cpftrab"));
+        e.IdeVinculo.nisTrab = digitos(texto(q, "nistrab"));
+        e.IdeVinculo.matricula = !texto(q, "matricula").isEmpty() ? texto(q, "matricula")
+                                                                  : (texto(q, "funmat").isEmpty() ? QString::number(funcod)
+                                                                                                  : texto(q, "funmat"));
+        s2299::TInfoDeslig& d = e.InfoDeslig;
+        d.mtvDeslig = QStringLiteral("%1").arg(texto(q, "mtvdeslig"), 2, QChar(u'0'));
+        d.dtDeslig = q.field("dtdeslig").asDate();
+        d.indPagtoAPI = simnao(inteiro(q, "indpagtoapi") == 1);
+        if (d.indPagtoAPI == tpSim) d.dtProjFimAPI = q.field("dtprojfimapi").asDate();
+        d.nrCertObito = texto(q, "nrcertobito");
+        d.nrProcTrab = texto(q, "nrproctrab");
+        d.indCumprParc = posicao<tpCumprParcialAviso>(inteiro(q, "indcumprparc"), 4);
+        if (!texto(q, "observacao").isEmpty()) d.observacoes.Add().observacao = texto(q, "observacao");
+        d.SucessaoVinc.CnpjEmpSucessora = digitos(texto(q, "cnpjsucessora"));
+        d.Quarentena.dtFimQuar = q.field("dtfimquar").asDate();
+        d.transfTit.cpfSubstituto = digitos(texto(q, "cpfsubstituto"));
+        d.transfTit.dtNascto = q.field("dtnascto").asDate();
+        const QString estabelecimento = digitos(texto(q, "estabelecimento"));
+        const QString lotacao = texto(q, "lotacao");
+        // The amounts are a reading of their own, after the termination's.
         c.endRead();
-        return desligamentoausente(linha, transferencia);
-    }
-    EventoMontado montado;
-    montado.tabela = transferencia ? QStringLiteral("ftr") : QStringLiteral("cres");
-    montado.chave = chavedodesligamento(q, transferencia);
-    const int funemp = inteiro(q, "funemp");
-    const int funcod = inteiro(q, "funcod");
-
-    TEvtDeslig e(componente);
-    preencheridentificacao(componente, linha, e.IdeEvento, e.IdeEmpregador);
-    preencherretificacao(linha.operacao, linha.recibo, e.IdeEvento);
-    e.IdeVinculo.cpfTrab = digitos(texto(q, "cpftrab"));
-    e.IdeVinculo.nisTrab = digitos(texto(q, "nistrab"));
-    e.IdeVinculo.matricula = !texto(q, "matricula").isEmpty() ? texto(q, "matricula")
-                                                              : (texto(q, "funmat").isEmpty() ? QString::number(funcod)
-                                                                                              : texto(q, "funmat"));
-    s2299::TInfoDeslig& d = e.InfoDeslig;
-    d.mtvDeslig = QStringLiteral("%1").arg(texto(q, "mtvdeslig"), 2, QChar(u'0'));
-    d.dtDeslig = q.field("dtdeslig").asDate();
-    d.indPagtoAPI = simnao(inteiro(q, "indpagtoapi") == 1);
-    if (d.indPagtoAPI == tpSim) d.dtProjFimAPI = q.field("dtprojfimapi").asDate();
-    d.nrCertObito = texto(q, "nrcertobito");
-    d.nrProcTrab = texto(q, "nrproctrab");
-    d.indCumprParc = posicao<tpCumprParcialAviso>(inteiro(q, "indcumprparc"), 4);
-    if (!texto(q, "observacao").isEmpty()) d.observacoes.Add().observacao = texto(q, "observacao");
-    d.SucessaoVinc.CnpjEmpSucessora = digitos(texto(q, "cnpjsucessora"));
-    d.Quarentena.dtFimQuar = q.field("dtfimquar").asDate();
-    d.transfTit.cpfSubstituto = digitos(texto(q, "cpfsubstituto"));
-    d.transfTit.dtNascto = q.field("dtnascto").asDate();
-    const QString estabelecimento = digitos(texto(q, "estabelecimento"));
-    const QString lotacao = texto(q, "lotacao");
-    c.endRead();
-    if (valorespagos)
-        preencherverbas(c, linha.emprega, funemp, funcod, estabelecimento, lotacao, [&d](const QString& ide) -> TideEstabLotItem& {
-            s2299::TDMDevCollectionItem& demonstrativo = d.VerbasResc().dmDev.Add();
-            demonstrativo.ideDmDev = ide;
-            return demonstrativo.infoPerApur().ideEstabLot.Add();
-        });
-    gerar(e, montado);
-    return montado;
+        if (valorespagos)
+            preencherverbas(c, linha.emprega, funemp, funcod, estabelecimento, lotacao, [&d](const QString& ide) -> TideEstabLotItem& {
+                s2299::TDMDevCollectionItem& demonstrativo = d.VerbasResc().dmDev.Add();
+                demonstrativo.ideDmDev = ide;
+                return demonstrativo.infoPerApur().ideEstabLot.Add();
+            });
+    });
 }
 
 // The worker of a leave or a vacation, as the event names him.
@@ -350,67 +365,50 @@ EventoMontado montars2230(Connection& c, TVkteSocial& componente, const LinhaDeE
     q.setParam("funcod", linha.interno.toInt());
     q.setParam("segunda", ferias ? linha.ferint : linha.afaseq);
     if (!ferias) q.setParam("funemp", linha.funemp);
-    q.open();
-    const QString tabela = ferias ? QStringLiteral("efer") : QStringLiteral("faf");
-    if (q.isEmpty()) {
-        c.endRead();
-        return registroausente(tabela, ferias ? QStringLiteral("Férias do Trabalhador %1 Não Localizadas No Cadastro")
-                                                    .arg(linha.interno)
-                                              : QStringLiteral("Afastamento do Trabalhador %1 Não Localizado No Cadastro")
-                                                    .arg(linha.interno));
-    }
-    EventoMontado montado;
-    montado.tabela = tabela;
-    montado.chave = ferias ? QStringLiteral("%1/%2/%3").arg(inteiro(q, "empreg")).arg(inteiro(q, "funcod")).arg(inteiro(q, "ferint"))
-                           : QStringLiteral("%1/%2/%3").arg(inteiro(q, "funemp")).arg(inteiro(q, "funcod")).arg(inteiro(q, "afaseq"));
-
-    TEvtAfastTemp e(componente);
-    preencheridentificacao(componente, linha, e.IdeEvento, e.IdeEmpregador);
-    preenchervinculo(q, e.IdeVinculo);
-    const QDate fim = q.field("fim").asDate();
-    const bool enviado = linha.sequencia > 0;
-    if (enviado && fim.isValid()) {
-        e.infoAfastamento.fimAfastamento.dtTermAfast = fim;
-    } else {
-        if (enviado) preencherretificacao(QStringLiteral("A"), linha.recibo, e.IdeEvento);
-        TiniAfastamento& ini = e.infoAfastamento.iniAfastamento;
-        ini.DtIniAfast = q.field("inicio").asDate();
-        bool ok = false;
-        ini.codMotAfast = StrToTpMotivosAfastamento(ok, QStringLiteral("%1").arg(texto(q, "codmotafast"), 2, QChar(u'0')));
-        ini.infoMesmoMtv = simnao(inteiro(q, "mesmomtv") == 1);
-        ini.Observacao = texto(q, "afaobs");
-        ini.infoCessao.cnpjCess = digitos(texto(q, "cnpjcess"));
-        ini.infoCessao.infOnus = posicao<tpInfOnus>(inteiro(q, "onuscess"), 2);
-        ini.infoMandSind.cnpjSind = digitos(texto(q, "cnpjsind"));
-        ini.infoMandSind.infOnusRemun = posicao<tpOnusRemun>(inteiro(q, "onussind"), 2);
-        if (!enviado) e.infoAfastamento.fimAfastamento.dtTermAfast = fim;
-    }
-    c.endRead();
-    gerar(e, montado);
-    return montado;
+    const RegistroDoEvento afastamento =
+        ferias ? RegistroDoEvento{QStringLiteral("efer"), {"empreg", "funcod", "ferint"},
+                                  QStringLiteral("Férias do Trabalhador %1 Não Localizadas No Cadastro").arg(linha.interno)}
+               : RegistroDoEvento{QStringLiteral("faf"), {"funemp", "funcod", "afaseq"},
+                                  QStringLiteral("Afastamento do Trabalhador %1 Não Localizado No Cadastro").arg(linha.interno)};
+    return montardoregistro<TEvtAfastTemp, Retificacao::nenhuma>(c, componente, linha, q, afastamento, [&](TEvtAfastTemp& e) {
+        preenchervinculo(q, e.IdeVinculo);
+        const QDate fim = q.field("fim").asDate();
+        const bool enviado = linha.sequencia > 0;
+        if (enviado && fim.isValid()) {
+            e.infoAfastamento.fimAfastamento.dtTermAfast = fim;
+        } else {
+            if (enviado) preencherretificacao(QStringLiteral("A"), linha.recibo, e.IdeEvento);
+            TiniAfastamento& ini = e.infoAfastamento.iniAfastamento;
+            ini.DtIniAfast = q.field("inicio").asDate();
+            bool ok = false;
+            ini.codMotAfast = StrToTpMotivosAfastamento(ok, QStringLiteral("%1").arg(texto(q, "codmotafast"), 2, QChar(u'0')));
+            ini.infoMesmoMtv = simnao(inteiro(q, "mesmomtv") == 1);
+            ini.Observacao = texto(q, "afaobs");
+            ini.infoCessao.cnpjCess = digitos(texto(q, "cnpjcess"));
+            ini.infoCessao.infOnus = posicao<tpInfOnus>(inteiro(q, "onuscess"), 2);
+            ini.infoMandSind.cnpjSind = digitos(texto(q, "cnpjsind"));
+            ini.infoMandSind.infOnusRemun = posicao<tpOnusRemun>(inteiro(q, "onussind"), 2);
+            if (!enviado) e.infoAfastamento.fimAfastamento.dtTermAfast = fim;
+        }
+    });
 }
 
 // S-2300 from fun: the worker's personal data as in S-2200, the category and start, the position and the
 // fixed pay.
 EventoMontado montars2300(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, bool) {
     Dataset q(c);
-    EventoMontado montado;
-    if (!trabalhadordalinha(c, q, linha, montado)) return montado;
-    TEvtTSVInicio e(componente);
-    preencheridentificacao(componente, linha, e.IdeEvento, e.IdeEmpregador);
-    preencherretificacao(linha.operacao, linha.recibo, e.IdeEvento);
-    preenchertrabalhador(q, e.Trabalhador);
-    s2300::TinfoTSVInicio& i = e.infoTSVInicio;
-    i.cadIni = tpNao;
-    i.codCateg = q.field("cateso").asString().trimmed().toInt();
-    i.dtInicio = q.field("funadm").asDate();
-    i.natAtividade = inteiro(q, "esourur") == 1 ? navRural : navUrbano;
-    if (inteiro(q, "funcar") > 0) i.infoComplementares.cargoFuncao.codCargo = texto(q, "funcar");
-    i.infoComplementares.Remuneracao.VrSalFx = DecimalExato(q.field("funsal").asMoney());
-    i.infoComplementares.Remuneracao.UndSalFixo = inteiro(q, "funpag") == 1 ? sfPorHora : sfPorMes;
-    c.endRead();
-    gerar(e, montado);
-    return montado;
+    lertrabalhador(q, linha);
+    return montardoregistro<TEvtTSVInicio>(c, componente, linha, q, trabalhador(linha), [&](TEvtTSVInicio& e) {
+        preenchertrabalhador(q, e.Trabalhador);
+        s2300::TinfoTSVInicio& i = e.infoTSVInicio;
+        i.cadIni = tpNao;
+        i.codCateg = q.field("cateso").asString().trimmed().toInt();
+        i.dtInicio = q.field("funadm").asDate();
+        i.natAtividade = inteiro(q, "esourur") == 1 ? navRural : navUrbano;
+        if (inteiro(q, "funcar") > 0) i.infoComplementares.cargoFuncao.codCargo = texto(q, "funcar");
+        i.infoComplementares.Remuneracao.VrSalFx = DecimalExato(q.field("funsal").asMoney());
+        i.infoComplementares.Remuneracao.UndSalFixo = inteiro(q, "funpag") == 1 ? sfPorHora : sfPorMes;
+    });
 }
 
 // S-2399 from cres or ftr: the end's date and reason, the quarantine, and the amounts when they are sent.
@@ -418,36 +416,27 @@ EventoMontado montars2399(Connection& c, TVkteSocial& componente, const LinhaDeE
     const bool transferencia = etransferencia(linha);
     Dataset q(c);
     lerdesligamento(q, linha, transferencia);
-    if (q.isEmpty()) {
+    return montardoregistro<TEvtTSVTermino>(c, componente, linha, q, desligamento(linha, transferencia), [&](TEvtTSVTermino& e) {
+        e.IdeTrabSemVInc.cpfTrab = digitos(texto(q, "cpftrab"));
+        e.IdeTrabSemVInc.nisTrab = digitos(texto(q, "nistrab"));
+        e.IdeTrabSemVInc.codCateg = inteiro(q, "cateso");
+        s2399::TInfoTSVTermino& t = e.InfoTSVTermino;
+        t.dtTerm = q.field("dtdeslig").asDate();
+        t.mtvDesligTSV = texto(q, "mtvdeslig");
+        t.quarentena.dtFimQuar = q.field("dtfimquar").asDate();
+        const int funemp = inteiro(q, "funemp");
+        const int funcod = inteiro(q, "funcod");
+        const QString estabelecimento = digitos(texto(q, "estabelecimento"));
+        const QString lotacao = texto(q, "lotacao");
+        // The amounts are a reading of their own, after the end's.
         c.endRead();
-        return desligamentoausente(linha, transferencia);
-    }
-    EventoMontado montado;
-    montado.tabela = transferencia ? QStringLiteral("ftr") : QStringLiteral("cres");
-    montado.chave = chavedodesligamento(q, transferencia);
-    TEvtTSVTermino e(componente);
-    preencheridentificacao(componente, linha, e.IdeEvento, e.IdeEmpregador);
-    preencherretificacao(linha.operacao, linha.recibo, e.IdeEvento);
-    e.IdeTrabSemVInc.cpfTrab = digitos(texto(q, "cpftrab"));
-    e.IdeTrabSemVInc.nisTrab = digitos(texto(q, "nistrab"));
-    e.IdeTrabSemVInc.codCateg = inteiro(q, "cateso");
-    s2399::TInfoTSVTermino& t = e.InfoTSVTermino;
-    t.dtTerm = q.field("dtdeslig").asDate();
-    t.mtvDesligTSV = texto(q, "mtvdeslig");
-    t.quarentena.dtFimQuar = q.field("dtfimquar").asDate();
-    const int funemp = inteiro(q, "funemp");
-    const int funcod = inteiro(q, "funcod");
-    const QString estabelecimento = digitos(texto(q, "estabelecimento"));
-    const QString lotacao = texto(q, "lotacao");
-    c.endRead();
-    if (valorespagos)
-        preencherverbas(c, linha.emprega, funemp, funcod, estabelecimento, lotacao, [&t](const QString& ide) -> TideEstabLotItem& {
-            s2399::TDmDevCollectionItem& demonstrativo = t.verbasResc.dmDev.Add();
-            demonstrativo.ideDmDev = ide;
-            return demonstrativo.ideEstabLot.Add();
-        });
-    gerar(e, montado);
-    return montado;
+        if (valorespagos)
+            preencherverbas(c, linha.emprega, funemp, funcod, estabelecimento, lotacao, [&t](const QString& ide) -> TideEstabLotItem& {
+                s2399::TDmDevCollectionItem& demonstrativo = t.verbasResc.dmDev.Add();
+                demonstrativo.ideDmDev = ide;
+                return demonstrativo.ideEstabLot.Add();
+            });
+    });
 }
 
 // S-2190 from pre: the CPF, birth and admission dates of the worker registered before his admission.
@@ -456,23 +445,13 @@ EventoMontado montars2190(Connection& c, TVkteSocial& componente, const LinhaDeE
     q.setSql("select empreg, codigo, cpftrab, dtnascto, dtadm from pre where empreg=:empreg and codigo=:codigo ");
     q.setParam("empreg", linha.emprega);
     q.setParam("codigo", linha.interno.toInt());
-    q.open();
-    if (q.isEmpty()) {
-        c.endRead();
-        return registroausente(QStringLiteral("pre"),
-                               QStringLiteral("Registro Preliminar %1 Não Localizado No Cadastro").arg(linha.interno));
-    }
-    EventoMontado montado;
-    montado.tabela = QStringLiteral("pre");
-    montado.chave = QStringLiteral("%1/%2").arg(inteiro(q, "empreg")).arg(inteiro(q, "codigo"));
-    TEvtAdmPrelim e(componente);
-    preencheridentificacao(componente, linha, e.IdeEvento, e.IdeEmpregador);
-    e.InfoRegPrelim.cpfTrab = digitos(texto(q, "cpftrab"));
-    e.InfoRegPrelim.dtNascto = q.field("dtnascto").asDate();
-    e.InfoRegPrelim.dtAdm = q.field("dtadm").asDate();
-    c.endRead();
-    gerar(e, montado);
-    return montado;
+    const RegistroDoEvento preliminar{QStringLiteral("pre"), {"empreg", "codigo"},
+                                      QStringLiteral("Registro Preliminar %1 Não Localizado No Cadastro").arg(linha.interno)};
+    return montardoregistro<TEvtAdmPrelim, Retificacao::nenhuma>(c, componente, linha, q, preliminar, [&](TEvtAdmPrelim& e) {
+        e.InfoRegPrelim.cpfTrab = digitos(texto(q, "cpftrab"));
+        e.InfoRegPrelim.dtNascto = q.field("dtnascto").asDate();
+        e.InfoRegPrelim.dtAdm = q.field("dtadm").asDate();
+    });
 }
 
 // S-2298 from rei: the kind of return (tpreint 1 to 6), the court case, the effective return and the date
@@ -486,28 +465,17 @@ EventoMontado montars2298(Connection& c, TVkteSocial& componente, const LinhaDeE
     q.setParam("empreg", linha.emprega);
     q.setParam("reiemp", linha.funemp);
     q.setParam("reicod", linha.interno.toInt());
-    q.open();
-    if (q.isEmpty()) {
-        c.endRead();
-        return registroausente(QStringLiteral("rei"),
-                               QStringLiteral("Reintegração do Trabalhador %1 Não Localizada No Cadastro").arg(linha.interno));
-    }
-    EventoMontado montado;
-    montado.tabela = QStringLiteral("rei");
-    montado.chave = QStringLiteral("%1/%2/%3").arg(inteiro(q, "empreg")).arg(inteiro(q, "reiemp")).arg(inteiro(q, "reicod"));
-    s2298::TEvtReintegr e(componente);
-    preencheridentificacao(componente, linha, e.IdeEvento, e.IdeEmpregador);
-    preencherretificacao(linha.operacao, linha.recibo, e.IdeEvento);
-    preenchervinculo(q, e.IdeVinculo);
-    s2298::TInfoReintegr& r = e.InfoReintegr;
-    r.tpReint = posicao<tpTpReint>(inteiro(q, "tpreint") - 1, 5);
-    r.nrProcJud = digitos(texto(q, "nrprocjud"));
-    r.dtEfetRetorno = q.field("dtefetretorno").asDate();
-    r.dtEfeito = q.field("dtefeito").asDate();
-    r.indPagtoJuizo = simnao(texto(q, "indpagtojuizo") == QLatin1String("S"));
-    c.endRead();
-    gerar(e, montado);
-    return montado;
+    const RegistroDoEvento reintegracao{QStringLiteral("rei"), {"empreg", "reiemp", "reicod"},
+                                        QStringLiteral("Reintegração do Trabalhador %1 Não Localizada No Cadastro").arg(linha.interno)};
+    return montardoregistro<s2298::TEvtReintegr>(c, componente, linha, q, reintegracao, [&](s2298::TEvtReintegr& e) {
+        preenchervinculo(q, e.IdeVinculo);
+        s2298::TInfoReintegr& r = e.InfoReintegr;
+        r.tpReint = posicao<tpTpReint>(inteiro(q, "tpreint") - 1, 5);
+        r.nrProcJud = digitos(texto(q, "nrprocjud"));
+        r.dtEfetRetorno = q.field("dtefetretorno").asDate();
+        r.dtEfeito = q.field("dtefeito").asDate();
+        r.indPagtoJuizo = simnao(texto(q, "indpagtojuizo") == QLatin1String("S"));
+    });
 }
 
 // S-2260 from cpti and its call-up cti: the period, the planned payment, the hours and the place of work
@@ -525,42 +493,23 @@ EventoMontado montars2260(Connection& c, TVkteSocial& componente, const LinhaDeE
     q.setParam("empreg", linha.emprega);
     q.setParam("codconv", linha.codconv);
     q.setParam("funcod", linha.interno.toInt());
-    q.open();
-    if (q.isEmpty()) {
-        c.endRead();
-        return registroausente(QStringLiteral("cpti"), QStringLiteral("Convocação %1 do Trabalhador %2 Não Localizada No Cadastro")
-                                                           .arg(linha.codconv)
-                                                           .arg(linha.interno));
-    }
-    EventoMontado montado;
-    montado.tabela = QStringLiteral("cpti");
-    montado.chave = QStringLiteral("%1/%2/%3").arg(inteiro(q, "empreg")).arg(inteiro(q, "codconv")).arg(inteiro(q, "funcod"));
-    TEvtConvInterm e(componente);
-    preencheridentificacao(componente, linha, e.IdeEvento, e.IdeEmpregador);
-    preencherretificacao(linha.operacao, linha.recibo, e.IdeEvento);
-    preenchervinculo(q, e.IdeVinculo);
-    TInfoConvInterm& i = e.InfoConvInterm;
-    i.codConv = texto(q, "codconv");
-    i.dtInicio = q.field("dtinicio").asDate();
-    i.dtFim = q.field("dtfim").asDate();
-    i.dtPrevPgto = q.field("dtprevpgto").asDate();
-    if (inteiro(q, "codhorcontrat") > 0) i.jornada.codHorContrat = texto(q, "codhorcontrat");
-    i.jornada.dscJornada = texto(q, "dscjornada");
-    i.localTrab.indLocal = texto(q, "indlocal");
-    if (inteiro(q, "indlocal") == 1) {
-        TBrasil& l = i.localTrab.localTrabInterm;
-        l.TpLograd = texto(q, "tplograd");
-        l.DscLograd = texto(q, "dsclograd");
-        l.NrLograd = texto(q, "nrlograd");
-        l.Complemento = texto(q, "complem");
-        l.Bairro = texto(q, "bairro");
-        l.Cep = digitos(texto(q, "cep"));
-        l.CodMunic = inteiro(q, "codmunic");
-        l.UF = ufdo(texto(q, "uf"));
-    }
-    c.endRead();
-    gerar(e, montado);
-    return montado;
+    const RegistroDoEvento convocacao{
+        QStringLiteral("cpti"), {"empreg", "codconv", "funcod"},
+        QStringLiteral("Convocação %1 do Trabalhador %2 Não Localizada No Cadastro").arg(linha.codconv).arg(linha.interno)};
+    return montardoregistro<TEvtConvInterm>(c, componente, linha, q, convocacao, [&](TEvtConvInterm& e) {
+        preenchervinculo(q, e.IdeVinculo);
+        TInfoConvInterm& i = e.InfoConvInterm;
+        i.codConv = texto(q, "codconv");
+        i.dtInicio = q.field("dtinicio").asDate();
+        i.dtFim = q.field("dtfim").asDate();
+        i.dtPrevPgto = q.field("dtprevpgto").asDate();
+        if (inteiro(q, "codhorcontrat") > 0) i.jornada.codHorContrat = texto(q, "codhorcontrat");
+        i.jornada.dscJornada = texto(q, "dscjornada");
+        i.localTrab.indLocal = texto(q, "indlocal");
+        if (inteiro(q, "indlocal") == 1)
+            preencherendereco(q, {"tplograd", "dsclograd", "nrlograd", "complem", "bairro", "cep", "codmunic"},
+                              texto(q, "uf"), i.localTrab.localTrabInterm);
+    });
 }
 
 // S-2250 from the worker's notice in force not yet sent (avp) and the notice's kind and remarks kept with
@@ -577,27 +526,16 @@ EventoMontado montars2250(Connection& c, TVkteSocial& componente, const LinhaDeE
     q.setParam("empreg", linha.emprega);
     q.setParam("funemp", linha.funemp);
     q.setParam("funcod", linha.interno.toInt());
-    q.open();
-    if (q.isEmpty()) {
-        c.endRead();
-        return registroausente(QStringLiteral("avp"),
-                               QStringLiteral("Aviso Prévio do Trabalhador %1 Não Localizado No Cadastro").arg(linha.interno));
-    }
-    EventoMontado montado;
-    montado.tabela = QStringLiteral("avp");
-    montado.chave = QStringLiteral("%1/%2/%3").arg(inteiro(q, "empreg")).arg(inteiro(q, "funemp")).arg(inteiro(q, "funcod"));
-    TEvtAvPrevio e(componente);
-    preencheridentificacao(componente, linha, e.IdeEvento, e.IdeEmpregador);
-    preencherretificacao(linha.operacao, linha.recibo, e.IdeEvento);
-    preenchervinculo(q, e.IdeVinculo);
-    TDetAvPrevio& d = e.InfoAvPrevio.DetAvPrevio;
-    d.dtAvPrv = q.field("resavp").asDate();
-    d.dtPrevDeslig = q.field("resafa").asDate();
-    d.tpAvPrevio = posicao<tpTpAvPrevio>(inteiro(q, "restav"), 4);
-    d.observacao = texto(q, "resobs");
-    c.endRead();
-    gerar(e, montado);
-    return montado;
+    const RegistroDoEvento aviso{QStringLiteral("avp"), {"empreg", "funemp", "funcod"},
+                                 QStringLiteral("Aviso Prévio do Trabalhador %1 Não Localizado No Cadastro").arg(linha.interno)};
+    return montardoregistro<TEvtAvPrevio>(c, componente, linha, q, aviso, [&](TEvtAvPrevio& e) {
+        preenchervinculo(q, e.IdeVinculo);
+        TDetAvPrevio& d = e.InfoAvPrevio.DetAvPrevio;
+        d.dtAvPrv = q.field("resavp").asDate();
+        d.dtPrevDeslig = q.field("resafa").asDate();
+        d.tpAvPrevio = posicao<tpTpAvPrevio>(inteiro(q, "restav"), 4);
+        d.observacao = texto(q, "resobs");
+    });
 }
 
 // A record deleted after it was sent: its event, by the receipt the list carries for it. The queue row

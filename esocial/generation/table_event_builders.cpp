@@ -106,6 +106,48 @@ TInfoSuspCollectionItem suspensaodoprocesso(const Dataset& q) {
     return s;
 }
 
+// The registry row a table event is built from: its table (as the journal names it), the query over
+// it, set up and not yet opened, and the message when the row is gone.
+struct RegistroDaTabela {
+    QString tabela;
+    Dataset& consulta;
+    QString naolocalizado;
+};
+
+// The row of an employer's registry by the key column that holds the list's interno; the message names
+// the row by its interno.
+RegistroDaTabela registrodatabela(Dataset& q, const LinhaDeEvento& linha, const char* tabela, const char* colunas,
+                                  const char* chave, const QString& naolocalizado) {
+    const QString coluna = QString::fromLatin1(chave);
+    q.sql()
+        .add(QStringLiteral("select %1 from %2 ").arg(QLatin1String(colunas), QLatin1String(tabela)))
+        .add(QStringLiteral("where empreg=:empreg and %1=:%1 ").arg(coluna));
+    q.setParam("empreg", linha.emprega);
+    q.setParam(coluna, linha.interno.toInt());
+    return {QString::fromLatin1(tabela), q, naolocalizado.arg(linha.interno)};
+}
+
+// What every table event does around its own fields: finds the registry row, sets the operation and the
+// identification, lets `identificar` name the row with the validity start it goes under and, but for a
+// deletion, `preencher` map the row's fields (a message it leaves in montado refuses the event); then
+// ends the reading and signs and validates the event.
+template <class Evento, class Identificar, class Preencher>
+EventoMontado montareventodetabela(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha,
+                                   const QString& validade, const RegistroDaTabela& registro, Identificar identificar,
+                                   Preencher preencher) {
+    EventoMontado montado;
+    montado.tabela = registro.tabela;
+    if (!registrolocalizado(c, registro.consulta, montado, registro.naolocalizado)) return montado;
+    Evento e(componente);
+    e.ModoLancamento = mododaoperacao(linha.operacao);
+    preencheridentificacao(componente, linha, e);
+    identificar(e, validadedalinha(c, linha, validade));
+    if (e.ModoLancamento != mlExclusao) preencher(e, montado);
+    c.endRead();
+    if (montado.erro.isEmpty()) gerar(e, montado);
+    return montado;
+}
+
 } // namespace
 
 int duracaodajornada(const QString& manha, const QString& almoco, const QString& tarde, const QString& saida) {
@@ -115,445 +157,374 @@ int duracaodajornada(const QString& manha, const QString& almoco, const QString&
 }
 
 EventoMontado montars1000(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, const QString& validade) {
-    EventoMontado montado;
-    montado.tabela = QStringLiteral("empreg");
     Dataset q(c);
     q.sql().add("select * from empreg where codigo=:codigo ");
     q.setParam("codigo", linha.emprega);
-    if (!registrolocalizado(c, q, montado, QStringLiteral("Empregador %1 Não Localizado No Cadastro").arg(linha.emprega)))
-        return montado;
-    TevtInfoEmpregador e(componente);
-    e.ModoLancamento = mododaoperacao(linha.operacao);
-    preencheridentificacao(componente, linha, e.ideEvento, e.ideEmpregador);
-    e.infoEmpregador.idePeriodo.IniValid = validadedalinha(c, linha, validade);
-    if (e.ModoLancamento != mlExclusao) {
-        bool ok = false;
-        const QString classificacao = texto(q, "classtrib");
-        TInfoCadastro& cad = e.infoEmpregador.infoCadastro();
-        cad.ClassTrib = StrToTpClassTrib(ok, classificacao);
-        if (!ok) {
-            c.endRead();
-            montado.erro = QStringLiteral("Classificação Tributária \"%1\" do Empregador Inválida").arg(classificacao);
-            return montado;
-        }
-        cad.NmRazao = texto(q, "nmrazao");
-        cad.NatJurid = digitos(q.field("natjurid").asString());
-        cad.IndCoop = TpIndCoop(posicao(q, "indcoop", icOutrasCooperativas));
-        cad.IndConstr = TpIndConstr(posicao(q, "indconstr", iconEmpresaConstrutora));
-        cad.IndDesFolha = TpIndDesFolha(posicao(q, "inddesfolha", idfEmpresaenquadradanosArt7_9));
-        cad.IndOptRegEletron = TpIndOptRegEletron(posicao(q, "indoptregeletron", iorOptoupeloregistro));
-        cad.IndEntEd = simnao(q, "indented");
-        cad.IndEtt = simnao(q, "indett");
-        if (cad.IndEtt == tpSim) cad.nrRegEtt = texto(q, "nrregett");
-        cad.Contato.NmCtt = texto(q, "nmctt");
-        cad.Contato.CpfCtt = digitos(q.field("cpfctt").asString());
-        const QString fixo = digitos(q.field("fonefixo").asString());
-        if (!fixo.isEmpty()) cad.Contato.FoneFixo = digitos(q.field("dddfone").asString()) + fixo;
-        const QString celular = digitos(q.field("fonecel").asString());
-        if (!celular.isEmpty()) cad.Contato.FoneCel = digitos(q.field("dddcelular").asString()) + celular;
-        cad.Contato.Email = texto(q, "email");
+    const RegistroDaTabela empregador{QStringLiteral("empreg"), q,
+                                      QStringLiteral("Empregador %1 Não Localizado No Cadastro").arg(linha.emprega)};
+    return montareventodetabela<TevtInfoEmpregador>(
+        c, componente, linha, validade, empregador,
+        [](TevtInfoEmpregador& e, const QString& inicio) { e.infoEmpregador.idePeriodo.IniValid = inicio; },
+        [&](TevtInfoEmpregador& e, EventoMontado& montado) {
+            bool ok = false;
+            const QString classificacao = texto(q, "classtrib");
+            TInfoCadastro& cad = e.infoEmpregador.infoCadastro();
+            cad.ClassTrib = StrToTpClassTrib(ok, classificacao);
+            if (!ok) {
+                montado.erro = QStringLiteral("Classificação Tributária \"%1\" do Empregador Inválida").arg(classificacao);
+                return;
+            }
+            cad.NmRazao = texto(q, "nmrazao");
+            cad.NatJurid = digitos(q.field("natjurid").asString());
+            cad.IndCoop = TpIndCoop(posicao(q, "indcoop", icOutrasCooperativas));
+            cad.IndConstr = TpIndConstr(posicao(q, "indconstr", iconEmpresaConstrutora));
+            cad.IndDesFolha = TpIndDesFolha(posicao(q, "inddesfolha", idfEmpresaenquadradanosArt7_9));
+            cad.IndOptRegEletron = TpIndOptRegEletron(posicao(q, "indoptregeletron", iorOptoupeloregistro));
+            cad.IndEntEd = simnao(q, "indented");
+            cad.IndEtt = simnao(q, "indett");
+            if (cad.IndEtt == tpSim) cad.nrRegEtt = texto(q, "nrregett");
+            cad.Contato.NmCtt = texto(q, "nmctt");
+            cad.Contato.CpfCtt = digitos(q.field("cpfctt").asString());
+            const QString fixo = digitos(q.field("fonefixo").asString());
+            if (!fixo.isEmpty()) cad.Contato.FoneFixo = digitos(q.field("dddfone").asString()) + fixo;
+            const QString celular = digitos(q.field("fonecel").asString());
+            if (!celular.isEmpty()) cad.Contato.FoneCel = digitos(q.field("dddcelular").asString()) + celular;
+            cad.Contato.Email = texto(q, "email");
 
-        TInfoOP& op = cad.InfoOp;
-        op.nrSiafi = texto(q, "nrsiafi");
-        op.infoEFR.ideEFR = simnao(q, "ideefr");
-        op.infoEFR.cnpjEFR = digitos(q.field("cnpjefr").asString());
-        op.infoEnte.nmEnte = texto(q, "nmente");
-        op.infoEnte.uf = StrToTpuf(ok, texto(q, "uf"));
-        op.infoEnte.codMunic = int(q.field("codmunic").asInteger());
-        op.infoEnte.indRPPS = simnao(q, "indrpps");
-        // The register lists the powers as executive, judiciary, legislative, all.
-        static const tpIdeSubteto poderes[] = {isExecutivo, isExecutivo, isJudiciario, isLegislativo, isTodosPoderes};
-        op.infoEnte.subteto = poderes[posicao(q, "subteto", 4)];
-        op.infoEnte.vrSubteto = DecimalExato(q.field("vrsubteto").asMoney());
-        if (q.field("indacordoisenmulta").asInteger() == 1)
-            cad.InfoOrgInternacional().IndAcordoIsenMulta = iaiComacordo;
-        if (e.ideEmpregador.TpInsc == tiCPF)
-            cad.InfoComplementares.SituacaoPF().IndSitPF = tpIndSitPF(posicao(q, "indsitpf", isPFSaidaPaisCaraterPermanente));
-        else
-            cad.InfoComplementares.SituacaoPJ().IndSitPJ = tpIndSitPJ(posicao(q, "indsitpj", isPJIncorporacao));
+            TInfoOP& op = cad.InfoOp;
+            op.nrSiafi = texto(q, "nrsiafi");
+            op.infoEFR.ideEFR = simnao(q, "ideefr");
+            op.infoEFR.cnpjEFR = digitos(q.field("cnpjefr").asString());
+            op.infoEnte.nmEnte = texto(q, "nmente");
+            op.infoEnte.uf = StrToTpuf(ok, texto(q, "uf"));
+            op.infoEnte.codMunic = int(q.field("codmunic").asInteger());
+            op.infoEnte.indRPPS = simnao(q, "indrpps");
+            // The register lists the powers as executive, judiciary, legislative, all.
+            static const tpIdeSubteto poderes[] = {isExecutivo, isExecutivo, isJudiciario, isLegislativo, isTodosPoderes};
+            op.infoEnte.subteto = poderes[posicao(q, "subteto", 4)];
+            op.infoEnte.vrSubteto = DecimalExato(q.field("vrsubteto").asMoney());
+            if (q.field("indacordoisenmulta").asInteger() == 1)
+                cad.InfoOrgInternacional().IndAcordoIsenMulta = iaiComacordo;
+            if (e.ideEmpregador.TpInsc == tiCPF)
+                cad.InfoComplementares.SituacaoPF().IndSitPF = tpIndSitPF(posicao(q, "indsitpf", isPFSaidaPaisCaraterPermanente));
+            else
+                cad.InfoComplementares.SituacaoPJ().IndSitPJ = tpIndSitPJ(posicao(q, "indsitpj", isPJIncorporacao));
 
-        // The certificate in force: the newest live one, with its newest renewal protocol.
-        Dataset certificado(c);
-        certificado.sql()
-            .add("select first 1 d.ideminlei, d.nrcertif, d.dtemiscertif, d.dtvenccertif, d.dtdou, d.pagdou, ")
-            .add("  (select first 1 p.nrprotrenov from protisencao p where p.empreg=d.empreg and p.codigo=d.codigo ")
-            .add("     and p.ativo=1 order by p.dtprotrenov desc, p.sequencia desc) as nrprotrenov, ")
-            .add("  (select first 1 p.dtprotrenov from protisencao p where p.empreg=d.empreg and p.codigo=d.codigo ")
-            .add("     and p.ativo=1 order by p.dtprotrenov desc, p.sequencia desc) as dtprotrenov ")
-            .add("from dadosisencao d where d.empreg=:empreg and d.ativo=1 and d.codigo>0 ")
-            .add("order by d.dtvenccertif desc, d.codigo desc ");
-        certificado.setParam("empreg", linha.emprega);
-        certificado.open();
-        if (!certificado.isEmpty()) {
-            TDadosIsencao& d = cad.DadosIsencao();
-            d.IdeMinLei = texto(certificado, "ideminlei");
-            d.NrCertif = texto(certificado, "nrcertif");
-            d.DtEmisCertif = certificado.field("dtemiscertif").asDate();
-            d.DtVencCertif = certificado.field("dtvenccertif").asDate();
-            d.NrProtRenov = texto(certificado, "nrprotrenov");
-            d.DtProtRenov = certificado.field("dtprotrenov").asDate();
-            d.DtDou = certificado.field("dtdou").asDate();
-            const qint64 pagina = certificado.field("pagdou").asInteger();
-            if (pagina > 0) d.PagDou = QString::number(pagina);
-        }
-    }
-    c.endRead();
-    gerar(e, montado);
-    return montado;
+            // The certificate in force: the newest live one, with its newest renewal protocol.
+            Dataset certificado(c);
+            certificado.sql()
+                .add("select first 1 d.ideminlei, d.nrcertif, d.dtemiscertif, d.dtvenccertif, d.dtdou, d.pagdou, ")
+                .add("  (select first 1 p.nrprotrenov from protisencao p where p.empreg=d.empreg and p.codigo=d.codigo ")
+                .add("     and p.ativo=1 order by p.dtprotrenov desc, p.sequencia desc) as nrprotrenov, ")
+                .add("  (select first 1 p.dtprotrenov from protisencao p where p.empreg=d.empreg and p.codigo=d.codigo ")
+                .add("     and p.ativo=1 order by p.dtprotrenov desc, p.sequencia desc) as dtprotrenov ")
+                .add("from dadosisencao d where d.empreg=:empreg and d.ativo=1 and d.codigo>0 ")
+                .add("order by d.dtvenccertif desc, d.codigo desc ");
+            certificado.setParam("empreg", linha.emprega);
+            certificado.open();
+            if (!certificado.isEmpty()) {
+                TDadosIsencao& d = cad.DadosIsencao();
+                d.IdeMinLei = texto(certificado, "ideminlei");
+                d.NrCertif = texto(certificado, "nrcertif");
+                d.DtEmisCertif = certificado.field("dtemiscertif").asDate();
+                d.DtVencCertif = certificado.field("dtvenccertif").asDate();
+                d.NrProtRenov = texto(certificado, "nrprotrenov");
+                d.DtProtRenov = certificado.field("dtprotrenov").asDate();
+                d.DtDou = certificado.field("dtdou").asDate();
+                const qint64 pagina = certificado.field("pagdou").asInteger();
+                if (pagina > 0) d.PagDou = QString::number(pagina);
+            }
+        });
 }
 
 EventoMontado montars1005(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, const QString& validade) {
-    EventoMontado montado;
-    montado.tabela = QStringLiteral("emp");
     Dataset q(c);
-    q.sql()
-        .add("select empcgc, emptip, empcnf, emppat, empfap, ratnrproc, fapnrproc, tpcaepf, indsubstpatrobra, ")
-        .add("  regpt, contapr, contented, aprnrprocjud, eenrinsc, contpcd, pcdnrprocjud ")
-        .add("from emp where empreg=:empreg and empcod=:empcod ");
-    q.setParam("empreg", linha.emprega);
-    q.setParam("empcod", linha.interno.toInt());
-    if (!registrolocalizado(c, q, montado, QStringLiteral("Estabelecimento %1 Não Localizado No Cadastro").arg(linha.interno)))
-        return montado;
-    TEvtTabEstab e(componente);
-    e.ModoLancamento = mododaoperacao(linha.operacao);
-    preencheridentificacao(componente, linha, e.ideEvento, e.ideEmpregador);
-    TIdeEstab& ide = e.infoEstab.IdeEstab;
+    const RegistroDaTabela estabelecimento = registrodatabela(
+        q, linha, "emp",
+        "empcgc, emptip, empcnf, emppat, empfap, ratnrproc, fapnrproc, tpcaepf, indsubstpatrobra, regpt, contapr, "
+        "contented, aprnrprocjud, eenrinsc, contpcd, pcdnrprocjud",
+        "empcod", QStringLiteral("Estabelecimento %1 Não Localizado No Cadastro"));
     // The register's kinds: 0 CNPJ, 1 CNO, 2 CAEPF.
-    static const tpTpInsc inscricoes[] = {tiCNPJ, tiCNO, tiCAEPF};
-    const int tipo = posicao(q, "emptip", 2);
-    ide.tpInsc = inscricoes[tipo];
-    ide.nrInsc = digitos(q.field("empcgc").asString());
-    ide.iniValid = validadedalinha(c, linha, validade);
-    if (e.ModoLancamento != mlExclusao) {
-        TDadosEstab& d = e.infoEstab.DadosEstab();
-        d.cnaePrep = digitos(q.field("empcnf").asString());
-        const int rat = posicao(q, "emppat", 3);
-        bool ok = false;
-        d.aliqGilrat.AliqRat = StrToTpAliqRat(ok, QString::number(rat));
-        if (!ok) montado.erro = aliquotaratinvalida(rat);
-        const Money fap = q.field("empfap").asMoney();
-        d.aliqGilrat.Fap = DecimalExato(fap);
-        d.aliqGilrat.AliqRatAjust = DecimalExato(fap * rat);
-        QStringList ausentes;
-        if (const auto p = processoreferido(c, linha.emprega, q.field("ratnrproc").asString(), ausentes))
-            preencherprocesso(d.aliqGilrat.ProcAdmJudRat(), *p);
-        if (const auto p = processoreferido(c, linha.emprega, q.field("fapnrproc").asString(), ausentes))
-            preencherprocesso(d.aliqGilrat.ProcAdmJudFap(), *p);
-        if (montado.erro.isEmpty()) montado.erro = processosausentes(ausentes);
-        // The register's blank first item is "not given".
-        if (tipo == 2 && q.field("tpcaepf").asInteger() > 0)
-            d.infoCaepf().tpCaepf = ::tpCaepf(posicao(q, "tpcaepf", 3) - 1);
-        if (tipo == 1 && q.field("indsubstpatrobra").asInteger() > 0)
-            d.infoObra().indSubstPatrObra = tpIndSubstPatronalObra(posicao(q, "indsubstpatrobra", 2) - 1);
-        TInfoTrab& t = d.infoTrab;
-        t.regPt = tpRegPt(posicao(q, "regpt", rpEletronicoOutros));
-        t.infoApr.contApr = tpContApr(posicao(q, "contapr", caObrigado));
-        if (t.infoApr.contApr == caDispensadoParcialmente)
-            t.infoApr.nrProcJud = digitos(q.field("aprnrprocjud").asString());
-        t.infoApr.contEntEd = q.field("contented").asInteger() == 1 ? tpSim : tpNao;
-        const QString entidade = digitos(q.field("eenrinsc").asString());
-        if (!entidade.isEmpty()) t.infoApr.infoEntEduc.Add().nrInsc = entidade;
-        t.infoPCD().contPCD = tpContPCD(posicao(q, "contpcd", cpcdObrigado));
-        if (t.infoPCD().contPCD == cpcdDispensadoParcialmente)
-            t.infoPCD().nrProcJud = digitos(q.field("pcdnrprocjud").asString());
-    }
-    c.endRead();
-    if (montado.erro.isEmpty()) gerar(e, montado);
-    return montado;
+    const auto tipo = [&q] { return posicao(q, "emptip", 2); };
+    return montareventodetabela<TEvtTabEstab>(
+        c, componente, linha, validade, estabelecimento,
+        [&](TEvtTabEstab& e, const QString& inicio) {
+            static const tpTpInsc inscricoes[] = {tiCNPJ, tiCNO, tiCAEPF};
+            TIdeEstab& ide = e.infoEstab.IdeEstab;
+            ide.tpInsc = inscricoes[tipo()];
+            ide.nrInsc = digitos(q.field("empcgc").asString());
+            ide.iniValid = inicio;
+        },
+        [&](TEvtTabEstab& e, EventoMontado& montado) {
+            TDadosEstab& d = e.infoEstab.DadosEstab();
+            d.cnaePrep = digitos(q.field("empcnf").asString());
+            const int rat = posicao(q, "emppat", 3);
+            bool ok = false;
+            d.aliqGilrat.AliqRat = StrToTpAliqRat(ok, QString::number(rat));
+            if (!ok) montado.erro = aliquotaratinvalida(rat);
+            const Money fap = q.field("empfap").asMoney();
+            d.aliqGilrat.Fap = DecimalExato(fap);
+            d.aliqGilrat.AliqRatAjust = DecimalExato(fap * rat);
+            QStringList ausentes;
+            if (const auto p = processoreferido(c, linha.emprega, q.field("ratnrproc").asString(), ausentes))
+                preencherprocesso(d.aliqGilrat.ProcAdmJudRat(), *p);
+            if (const auto p = processoreferido(c, linha.emprega, q.field("fapnrproc").asString(), ausentes))
+                preencherprocesso(d.aliqGilrat.ProcAdmJudFap(), *p);
+            if (montado.erro.isEmpty()) montado.erro = processosausentes(ausentes);
+            // The register's blank first item is "not given".
+            if (tipo() == 2 && q.field("tpcaepf").asInteger() > 0)
+                d.infoCaepf().tpCaepf = ::tpCaepf(posicao(q, "tpcaepf", 3) - 1);
+            if (tipo() == 1 && q.field("indsubstpatrobra").asInteger() > 0)
+                d.infoObra().indSubstPatrObra = tpIndSubstPatronalObra(posicao(q, "indsubstpatrobra", 2) - 1);
+            TInfoTrab& t = d.infoTrab;
+            t.regPt = tpRegPt(posicao(q, "regpt", rpEletronicoOutros));
+            t.infoApr.contApr = tpContApr(posicao(q, "contapr", caObrigado));
+            if (t.infoApr.contApr == caDispensadoParcialmente)
+                t.infoApr.nrProcJud = digitos(q.field("aprnrprocjud").asString());
+            t.infoApr.contEntEd = q.field("contented").asInteger() == 1 ? tpSim : tpNao;
+            const QString entidade = digitos(q.field("eenrinsc").asString());
+            if (!entidade.isEmpty()) t.infoApr.infoEntEduc.Add().nrInsc = entidade;
+            t.infoPCD().contPCD = tpContPCD(posicao(q, "contpcd", cpcdObrigado));
+            if (t.infoPCD().contPCD == cpcdDispensadoParcialmente)
+                t.infoPCD().nrProcJud = digitos(q.field("pcdnrprocjud").asString());
+        });
 }
 
 EventoMontado montars1010(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, const QString& validade) {
-    EventoMontado montado;
-    montado.tabela = QStringLiteral("pro");
     Dataset q(c);
-    q.sql()
-        .add("select procod, pronom, codeso, tprubr, codinccp, codincirrf, codincfgts, codincsind, ")
-        .add("  npjiap, npjirf, npjfgt, npjcsi, observacao ")
-        .add("from pro where empreg=:empreg and procod=:procod ");
-    q.setParam("empreg", linha.emprega);
-    q.setParam("procod", linha.interno.toInt());
-    if (!registrolocalizado(c, q, montado, QStringLiteral("Rubrica %1 Não Localizada No Cadastro").arg(linha.interno)))
-        return montado;
-    TEvtTabRubrica e(componente);
-    e.ModoLancamento = mododaoperacao(linha.operacao);
-    preencheridentificacao(componente, linha, e.IdeEvento, e.IdeEmpregador);
-    TIdeRubrica& ide = e.InfoRubrica.ideRubrica;
-    ide.CodRubr = QString::number(q.field("procod").asInteger());
-    ide.ideTabRubr = tabeladerubricas(linha.emprega);
-    ide.iniValid = validadedalinha(c, linha, validade);
-    if (e.ModoLancamento != mlExclusao) {
-        TDadosRubrica& d = e.InfoRubrica.DadosRubrica();
-        d.dscRubr = texto(q, "pronom");
-        d.natRubr = int(q.field("codeso").asInteger());
-        d.tpRubr = tpTpRubr(posicao(q, "tprubr", tpInformativaDedutora));
-        d.observacao = texto(q, "observacao");
-        if (d.natRubr <= 0) {
-            c.endRead();
-            montado.erro = QStringLiteral("Rubrica %1 Sem a Natureza do eSocial").arg(linha.interno);
-            return montado;
-        }
-        QStringList invalidos;
-        const auto incidencia = [&](const char* campo, const QString& nome, auto ler) {
-            bool ok = false;
-            const QString codigo = doisdigitos(q.field(campo).asInteger());
-            const auto valor = ler(ok, codigo);
-            if (!ok) invalidos << nome + u' ' + codigo;
-            return valor;
-        };
-        d.codIncCP = incidencia("codinccp", QStringLiteral("Previdência Social"), StrToTpCodIncCP);
-        d.codIncIRRF = incidencia("codincirrf", QStringLiteral("IRRF"), StrToTpCodIncIRRF);
-        d.codIncFGTS = incidencia("codincfgts", QStringLiteral("FGTS"), StrToTpCodIncFGTS);
-        d.codIncSIND = incidencia("codincsind", QStringLiteral("Contribuição Sindical"), StrToTpCodIncSIND);
-        if (!invalidos.isEmpty()) {
-            c.endRead();
-            montado.erro = QStringLiteral("Rubrica %1 Com Código de Incidência Inválido: %2")
-                               .arg(linha.interno, invalidos.join(QStringLiteral(", ")));
-            return montado;
-        }
-        QStringList ausentes;
-        if (const auto p = processoreferido(c, linha.emprega, q.field("npjiap").asString(), ausentes)) {
-            TIdeProcessoCPCollectionItem& i = d.IdeProcessoCP().Add();
-            preencherprocesso(i, *p);
-            i.ExtDecisao = p->extensao;
-        }
-        // Only the income tax's process carries its suspension code.
-        const struct {
-            const char* campo;
-            TProcessoCollection* lista;
-            bool suspensao;
-        } outros[] = {{"npjirf", &d.IdeProcessoIRRF(), true},
-                      {"npjfgt", &d.IdeProcessoFGTS(), false},
-                      {"npjcsi", &d.IdeProcessoSIND(), false}};
-        for (const auto& o : outros)
-            if (const auto p = processoreferido(c, linha.emprega, q.field(o.campo).asString(), ausentes)) {
-                TProcesso& i = o.lista->Add();
-                i.nrProc = p->numero;
-                if (o.suspensao) i.codSusp = p->codsusp;
+    const RegistroDaTabela rubrica = registrodatabela(
+        q, linha, "pro",
+        "procod, pronom, codeso, tprubr, codinccp, codincirrf, codincfgts, codincsind, npjiap, npjirf, npjfgt, "
+        "npjcsi, observacao",
+        "procod", QStringLiteral("Rubrica %1 Não Localizada No Cadastro"));
+    return montareventodetabela<TEvtTabRubrica>(
+        c, componente, linha, validade, rubrica,
+        [&](TEvtTabRubrica& e, const QString& inicio) {
+            TIdeRubrica& ide = e.InfoRubrica.ideRubrica;
+            ide.CodRubr = QString::number(q.field("procod").asInteger());
+            ide.ideTabRubr = tabeladerubricas(linha.emprega);
+            ide.iniValid = inicio;
+        },
+        [&](TEvtTabRubrica& e, EventoMontado& montado) {
+            TDadosRubrica& d = e.InfoRubrica.DadosRubrica();
+            d.dscRubr = texto(q, "pronom");
+            d.natRubr = int(q.field("codeso").asInteger());
+            d.tpRubr = tpTpRubr(posicao(q, "tprubr", tpInformativaDedutora));
+            d.observacao = texto(q, "observacao");
+            if (d.natRubr <= 0) {
+                montado.erro = QStringLiteral("Rubrica %1 Sem a Natureza do eSocial").arg(linha.interno);
+                return;
             }
-        montado.erro = processosausentes(ausentes);
-    }
-    c.endRead();
-    if (montado.erro.isEmpty()) gerar(e, montado);
-    return montado;
+            QStringList invalidos;
+            const auto incidencia = [&](const char* campo, const QString& nome, auto ler) {
+                bool ok = false;
+                const QString codigo = doisdigitos(q.field(campo).asInteger());
+                const auto valor = ler(ok, codigo);
+                if (!ok) invalidos << nome + u' ' + codigo;
+                return valor;
+            };
+            d.codIncCP = incidencia("codinccp", QStringLiteral("Previdência Social"), StrToTpCodIncCP);
+            d.codIncIRRF = incidencia("codincirrf", QStringLiteral("IRRF"), StrToTpCodIncIRRF);
+            d.codIncFGTS = incidencia("codincfgts", QStringLiteral("FGTS"), StrToTpCodIncFGTS);
+            d.codIncSIND = incidencia("codincsind", QStringLiteral("Contribuição Sindical"), StrToTpCodIncSIND);
+            if (!invalidos.isEmpty()) {
+                montado.erro = QStringLiteral("Rubrica %1 Com Código de Incidência Inválido: %2")
+                                   .arg(linha.interno, invalidos.join(QStringLiteral(", ")));
+                return;
+            }
+            QStringList ausentes;
+            if (const auto p = processoreferido(c, linha.emprega, q.field("npjiap").asString(), ausentes)) {
+                TIdeProcessoCPCollectionItem& i = d.IdeProcessoCP().Add();
+                preencherprocesso(i, *p);
+                i.ExtDecisao = p->extensao;
+            }
+            // Only the income tax's process carries its suspension code.
+            const struct {
+                const char* campo;
+                TProcessoCollection* lista;
+                bool suspensao;
+            } outros[] = {{"npjirf", &d.IdeProcessoIRRF(), true},
+                          {"npjfgt", &d.IdeProcessoFGTS(), false},
+                          {"npjcsi", &d.IdeProcessoSIND(), false}};
+            for (const auto& o : outros)
+                if (const auto p = processoreferido(c, linha.emprega, q.field(o.campo).asString(), ausentes)) {
+                    TProcesso& i = o.lista->Add();
+                    i.nrProc = p->numero;
+                    if (o.suspensao) i.codSusp = p->codsusp;
+                }
+            montado.erro = processosausentes(ausentes);
+        });
 }
 
 EventoMontado montars1030(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, const QString& validade) {
-    EventoMontado montado;
-    montado.tabela = QStringLiteral("car");
     Dataset q(c);
-    q.sql()
-        .add("select carcod, carnom, carcbo, spuacu, spucnt, spuded, spusit, spulei, spudle from car ")
-        .add("where empreg=:empreg and carcod=:carcod ");
-    q.setParam("empreg", linha.emprega);
-    q.setParam("carcod", linha.interno.toInt());
-    if (!registrolocalizado(c, q, montado, QStringLiteral("Cargo %1 Não Localizado No Cadastro").arg(linha.interno)))
-        return montado;
-    TEvtTabCargo e(componente);
-    e.ModoLancamento = mododaoperacao(linha.operacao);
-    preencheridentificacao(componente, linha, e.IdeEvento, e.IdeEmpregador);
-    e.InfoCargo.IdeCargo.CodCargo = QString::number(q.field("carcod").asInteger());
-    e.InfoCargo.IdeCargo.iniValid = validadedalinha(c, linha, validade);
-    if (e.ModoLancamento != mlExclusao) {
-        TDadosCargo& d = e.InfoCargo.DadosCargo();
-        d.nmCargo = texto(q, "carnom");
-        d.codCBO = digitos(q.field("carcbo").asString());
-        // A public post is the one created by a law.
-        if (!texto(q, "spulei").isEmpty()) {
-            TCargoPublico& p = d.cargoPublico();
-            p.acumCargo = tpAcumCargo(posicao(q, "spuacu", acTecCientifico));
-            p.contagemEsp = tpContagemEsp(posicao(q, "spucnt", ceAtividadedeRisco));
-            p.dedicExcl = simnao(q, "spuded");
-            p.leiCargo.nrLei = texto(q, "spulei");
-            p.leiCargo.dtLei = q.field("spudle").asDate();
-            p.leiCargo.sitCargo = tpSitCargo(posicao(q, "spusit", scReestruturacao));
-        }
-    }
-    c.endRead();
-    gerar(e, montado);
-    return montado;
+    const RegistroDaTabela cargo =
+        registrodatabela(q, linha, "car", "carcod, carnom, carcbo, spuacu, spucnt, spuded, spusit, spulei, spudle", "carcod",
+                         QStringLiteral("Cargo %1 Não Localizado No Cadastro"));
+    return montareventodetabela<TEvtTabCargo>(
+        c, componente, linha, validade, cargo,
+        [&](TEvtTabCargo& e, const QString& inicio) {
+            e.InfoCargo.IdeCargo.CodCargo = QString::number(q.field("carcod").asInteger());
+            e.InfoCargo.IdeCargo.iniValid = inicio;
+        },
+        [&](TEvtTabCargo& e, EventoMontado&) {
+            TDadosCargo& d = e.InfoCargo.DadosCargo();
+            d.nmCargo = texto(q, "carnom");
+            d.codCBO = digitos(q.field("carcbo").asString());
+            // A public post is the one created by a law.
+            if (!texto(q, "spulei").isEmpty()) {
+                TCargoPublico& p = d.cargoPublico();
+                p.acumCargo = tpAcumCargo(posicao(q, "spuacu", acTecCientifico));
+                p.contagemEsp = tpContagemEsp(posicao(q, "spucnt", ceAtividadedeRisco));
+                p.dedicExcl = simnao(q, "spuded");
+                p.leiCargo.nrLei = texto(q, "spulei");
+                p.leiCargo.dtLei = q.field("spudle").asDate();
+                p.leiCargo.sitCargo = tpSitCargo(posicao(q, "spusit", scReestruturacao));
+            }
+        });
 }
 
 EventoMontado montars1035(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, const QString& validade) {
-    EventoMontado montado;
-    montado.tabela = QStringLiteral("cpub");
     Dataset q(c);
-    q.sql()
-        .add("select codcarreira, dsccarreira, sitcarr, leicarreira, dtleicarreira from cpub ")
-        .add("where empreg=:empreg and codcarreira=:codcarreira ");
-    q.setParam("empreg", linha.emprega);
-    q.setParam("codcarreira", linha.interno.toInt());
-    if (!registrolocalizado(c, q, montado, QStringLiteral("Carreira Pública %1 Não Localizada No Cadastro").arg(linha.interno)))
-        return montado;
-    TEvtTabCarreira e(componente);
-    e.ModoLancamento = mododaoperacao(linha.operacao);
-    preencheridentificacao(componente, linha, e.IdeEvento, e.IdeEmpregador);
-    e.InfoCarreira.ideCarreira.codCarreira = QString::number(q.field("codcarreira").asInteger());
-    e.InfoCarreira.ideCarreira.iniValid = validadedalinha(c, linha, validade);
-    TDadosCarreira& d = e.InfoCarreira.dadosCarreira;
-    d.dscCarreira = texto(q, "dsccarreira");
-    d.leiCarr = texto(q, "leicarreira");
-    d.dtLeiCarr = q.field("dtleicarreira").asDate();
-    d.sitCarr = tpSitCargo(posicao(q, "sitcarr", scReestruturacao));
-    c.endRead();
-    gerar(e, montado);
-    return montado;
+    const RegistroDaTabela carreira =
+        registrodatabela(q, linha, "cpub", "codcarreira, dsccarreira, sitcarr, leicarreira, dtleicarreira", "codcarreira",
+                         QStringLiteral("Carreira Pública %1 Não Localizada No Cadastro"));
+    return montareventodetabela<TEvtTabCarreira>(
+        c, componente, linha, validade, carreira,
+        [&](TEvtTabCarreira& e, const QString& inicio) {
+            e.InfoCarreira.ideCarreira.codCarreira = QString::number(q.field("codcarreira").asInteger());
+            e.InfoCarreira.ideCarreira.iniValid = inicio;
+        },
+        [&](TEvtTabCarreira& e, EventoMontado&) {
+            TDadosCarreira& d = e.InfoCarreira.dadosCarreira;
+            d.dscCarreira = texto(q, "dsccarreira");
+            d.leiCarr = texto(q, "leicarreira");
+            d.dtLeiCarr = q.field("dtleicarreira").asDate();
+            d.sitCarr = tpSitCargo(posicao(q, "sitcarr", scReestruturacao));
+        });
 }
 
 EventoMontado montars1040(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, const QString& validade) {
-    EventoMontado montado;
-    montado.tabela = QStringLiteral("fnc");
     Dataset q(c);
-    q.sql().add("select fnccod, fncnom, fnccbo from fnc where empreg=:empreg and fnccod=:fnccod ");
-    q.setParam("empreg", linha.emprega);
-    q.setParam("fnccod", linha.interno.toInt());
-    if (!registrolocalizado(c, q, montado, QStringLiteral("Função %1 Não Localizada No Cadastro").arg(linha.interno)))
-        return montado;
-    TEvtTabFuncao e(componente);
-    e.ModoLancamento = mododaoperacao(linha.operacao);
-    preencheridentificacao(componente, linha, e.IdeEvento, e.IdeEmpregador);
-    e.InfoFuncao.IdeFuncao.codFuncao = QString::number(q.field("fnccod").asInteger());
-    e.InfoFuncao.IdeFuncao.iniValid = validadedalinha(c, linha, validade);
-    if (e.ModoLancamento != mlExclusao) {
-        e.InfoFuncao.DadosFuncao().dscFuncao = texto(q, "fncnom");
-        e.InfoFuncao.DadosFuncao().codCBO = digitos(q.field("fnccbo").asString());
-    }
-    c.endRead();
-    gerar(e, montado);
-    return montado;
+    const RegistroDaTabela funcao = registrodatabela(q, linha, "fnc", "fnccod, fncnom, fnccbo", "fnccod",
+                                                     QStringLiteral("Função %1 Não Localizada No Cadastro"));
+    return montareventodetabela<TEvtTabFuncao>(
+        c, componente, linha, validade, funcao,
+        [&](TEvtTabFuncao& e, const QString& inicio) {
+            e.InfoFuncao.IdeFuncao.codFuncao = QString::number(q.field("fnccod").asInteger());
+            e.InfoFuncao.IdeFuncao.iniValid = inicio;
+        },
+        [&](TEvtTabFuncao& e, EventoMontado&) {
+            e.InfoFuncao.DadosFuncao().dscFuncao = texto(q, "fncnom");
+            e.InfoFuncao.DadosFuncao().codCBO = digitos(q.field("fnccbo").asString());
+        });
 }
 
 EventoMontado montars1050(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, const QString& validade) {
-    EventoMontado montado;
-    montado.tabela = QStringLiteral("hra");
     Dataset q(c);
-    q.sql().add("select hracod, hraman, hraalm, hratde, hrasda from hra where empreg=:empreg and hracod=:hracod ");
-    q.setParam("empreg", linha.emprega);
-    q.setParam("hracod", linha.interno.toInt());
-    if (!registrolocalizado(c, q, montado, QStringLiteral("Horário %1 Não Localizado No Cadastro").arg(linha.interno)))
-        return montado;
-    TEvtTabHorTur e(componente);
-    e.ModoLancamento = mododaoperacao(linha.operacao);
-    preencheridentificacao(componente, linha, e.IdeEvento, e.IdeEmpregador);
-    e.InfoHorContratual.ideHorContratual.codHorContrat = QString::number(q.field("hracod").asInteger());
-    e.InfoHorContratual.ideHorContratual.iniValid = validadedalinha(c, linha, validade);
-    if (e.ModoLancamento != mlExclusao) {
-        const QString manha = texto(q, "hraman"), almoco = texto(q, "hraalm");
-        const QString tarde = texto(q, "hratde"), saida = texto(q, "hrasda");
-        const bool comtarde = minutos(tarde) >= 0;
-        TDadosHorContratual& d = e.InfoHorContratual.dadosHorContratual();
-        d.hrEntr = horario(manha);
-        d.hrSaida = horario(comtarde ? saida : almoco);
-        d.durJornada = duracaodajornada(manha, almoco, tarde, saida);
-        d.perHorFlexivel = tpNao;
-        if (comtarde) {
-            THorarioIntervaloCollectionItem& i = d.horarioIntervalo.Add();
-            i.tpInterv = tinHorarioFixo;
-            i.durInterv = intervalo(minutos(almoco), minutos(tarde));
-            i.iniInterv = horario(almoco);
-            i.termInterv = horario(tarde);
-        }
-    }
-    c.endRead();
-    gerar(e, montado);
-    return montado;
+    const RegistroDaTabela turno = registrodatabela(q, linha, "hra", "hracod, hraman, hraalm, hratde, hrasda", "hracod",
+                                                    QStringLiteral("Horário %1 Não Localizado No Cadastro"));
+    return montareventodetabela<TEvtTabHorTur>(
+        c, componente, linha, validade, turno,
+        [&](TEvtTabHorTur& e, const QString& inicio) {
+            e.InfoHorContratual.ideHorContratual.codHorContrat = QString::number(q.field("hracod").asInteger());
+            e.InfoHorContratual.ideHorContratual.iniValid = inicio;
+        },
+        [&](TEvtTabHorTur& e, EventoMontado&) {
+            const QString manha = texto(q, "hraman"), almoco = texto(q, "hraalm");
+            const QString tarde = texto(q, "hratde"), saida = texto(q, "hrasda");
+            const bool comtarde = minutos(tarde) >= 0;
+            TDadosHorContratual& d = e.InfoHorContratual.dadosHorContratual();
+            d.hrEntr = horario(manha);
+            d.hrSaida = horario(comtarde ? saida : almoco);
+            d.durJornada = duracaodajornada(manha, almoco, tarde, saida);
+            d.perHorFlexivel = tpNao;
+            if (comtarde) {
+                THorarioIntervaloCollectionItem& i = d.horarioIntervalo.Add();
+                i.tpInterv = tinHorarioFixo;
+                i.durInterv = intervalo(minutos(almoco), minutos(tarde));
+                i.iniInterv = horario(almoco);
+                i.termInterv = horario(tarde);
+            }
+        });
 }
 
 EventoMontado montars1060(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, const QString& validade) {
-    EventoMontado montado;
-    montado.tabela = QStringLiteral("amb");
     Dataset q(c);
-    q.sql().add("select codamb, dscamb, localamb, tpinsc, nrinsc from amb where empreg=:empreg and codamb=:codamb ");
-    q.setParam("empreg", linha.emprega);
-    q.setParam("codamb", linha.interno.toInt());
-    if (!registrolocalizado(c, q, montado, QStringLiteral("Ambiente de Trabalho %1 Não Localizado No Cadastro").arg(linha.interno)))
-        return montado;
-    TEvtTabAmbiente e(componente);
-    e.ModoLancamento = mododaoperacao(linha.operacao);
-    preencheridentificacao(componente, linha, e.ideEvento, e.ideEmpregador);
-    e.infoAmbiente.ideAmbiente.codAmb = QString::number(q.field("codamb").asInteger());
-    e.infoAmbiente.ideAmbiente.iniValid = validadedalinha(c, linha, validade);
-    if (e.ModoLancamento != mlExclusao) {
-        TDadosAmbiente& d = e.infoAmbiente.dadosAmbiente();
-        d.dscAmb = texto(q, "dscamb");
-        d.localAmb = tpLocalAmb(posicao(q, "localamb", laEstabTerceiro));
-        d.tpInsc = tpTpInscAmbTab(posicao(q, "tpinsc", atCAEPF));
-        d.nrInsc = digitos(q.field("nrinsc").asString());
-        Dataset fatores(c);
-        fatores.sql()
-            .add("select codfatris from framb where empreg=:empreg and codamb=:codamb and ativo=1 ")
-            .add("order by seqamb ");
-        fatores.setParam("empreg", linha.emprega);
-        fatores.setParam("codamb", linha.interno.toInt());
-        fatores.open();
-        for (fatores.first(); !fatores.eof(); fatores.next())
-            d.fatorRisco.Add().codFatRis = texto(fatores, "codfatris");
-    }
-    c.endRead();
-    gerar(e, montado);
-    return montado;
+    const RegistroDaTabela ambiente =
+        registrodatabela(q, linha, "amb", "codamb, dscamb, localamb, tpinsc, nrinsc", "codamb",
+                         QStringLiteral("Ambiente de Trabalho %1 Não Localizado No Cadastro"));
+    return montareventodetabela<TEvtTabAmbiente>(
+        c, componente, linha, validade, ambiente,
+        [&](TEvtTabAmbiente& e, const QString& inicio) {
+            e.infoAmbiente.ideAmbiente.codAmb = QString::number(q.field("codamb").asInteger());
+            e.infoAmbiente.ideAmbiente.iniValid = inicio;
+        },
+        [&](TEvtTabAmbiente& e, EventoMontado&) {
+            TDadosAmbiente& d = e.infoAmbiente.dadosAmbiente();
+            d.dscAmb = texto(q, "dscamb");
+            d.localAmb = tpLocalAmb(posicao(q, "localamb", laEstabTerceiro));
+            d.tpInsc = tpTpInscAmbTab(posicao(q, "tpinsc", atCAEPF));
+            d.nrInsc = digitos(q.field("nrinsc").asString());
+            Dataset fatores(c);
+            fatores.sql()
+                .add("select codfatris from framb where empreg=:empreg and codamb=:codamb and ativo=1 ")
+                .add("order by seqamb ");
+            fatores.setParam("empreg", linha.emprega);
+            fatores.setParam("codamb", linha.interno.toInt());
+            fatores.open();
+            for (fatores.first(); !fatores.eof(); fatores.next())
+                d.fatorRisco.Add().codFatRis = texto(fatores, "codfatris");
+        });
 }
 
 EventoMontado montars1070(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, const QString& validade) {
-    EventoMontado montado;
-    montado.tabela = QStringLiteral("paj");
     Dataset q(c);
-    q.sql()
-        .add("select pajnum, pajtip, pajaut, indmatproc, observacao, pajuf, pajmun, pajvar, codsusp, pajsus, ")
-        .add("  pajdec, pajdep from paj where empreg=:empreg and pajcod=:pajcod ");
-    q.setParam("empreg", linha.emprega);
-    q.setParam("pajcod", linha.interno.toInt());
-    if (!registrolocalizado(c, q, montado, QStringLiteral("Processo %1 Não Localizado No Cadastro").arg(linha.interno)))
-        return montado;
-    TEvtTabProcesso e(componente);
-    e.ModoLancamento = mododaoperacao(linha.operacao);
-    preencheridentificacao(componente, linha, e.IdeEvento, e.IdeEmpregador);
-    TIdeProcesso& ide = e.InfoProcesso.ideProcesso;
-    ide.tpProc = tpTpProc(posicao(q, "pajtip", tpFAP));
-    // As the establishments and pay items name it.
-    ide.nrProc = digitos(q.field("pajnum").asString());
-    ide.iniValid = validadedalinha(c, linha, validade);
-    if (e.ModoLancamento != mlExclusao) {
-        TDadosProc& d = e.InfoProcesso.dadosProc();
-        d.indAutoria = tpindAutoria(posicao(q, "pajaut", iaOutraEntidade));
-        d.indMatProc = tpIndMatProc(posicao(q, "indmatproc", impOutros));
-        d.observacao = texto(q, "observacao");
-        if (ide.tpProc == tpJudicial) {
-            TDadosProcJud& j = d.DadosProcJud();
-            j.UfVara = texto(q, "pajuf");
-            j.codMunic = digitos(q.field("pajmun").asString()).toInt();
-            j.idVara = digitos(q.field("pajvar").asString());
-        }
-        if (!digitos(q.field("codsusp").asString()).isEmpty()) d.infoSusp().Add() = suspensaodoprocesso(q);
-    }
-    c.endRead();
-    gerar(e, montado);
-    return montado;
+    const RegistroDaTabela processo = registrodatabela(
+        q, linha, "paj",
+        "pajnum, pajtip, pajaut, indmatproc, observacao, pajuf, pajmun, pajvar, codsusp, pajsus, pajdec, pajdep",
+        "pajcod", QStringLiteral("Processo %1 Não Localizado No Cadastro"));
+    return montareventodetabela<TEvtTabProcesso>(
+        c, componente, linha, validade, processo,
+        [&](TEvtTabProcesso& e, const QString& inicio) {
+            TIdeProcesso& ide = e.InfoProcesso.ideProcesso;
+            ide.tpProc = tpTpProc(posicao(q, "pajtip", tpFAP));
+            // As the establishments and pay items name it.
+            ide.nrProc = digitos(q.field("pajnum").asString());
+            ide.iniValid = inicio;
+        },
+        [&](TEvtTabProcesso& e, EventoMontado&) {
+            TDadosProc& d = e.InfoProcesso.dadosProc();
+            d.indAutoria = tpindAutoria(posicao(q, "pajaut", iaOutraEntidade));
+            d.indMatProc = tpIndMatProc(posicao(q, "indmatproc", impOutros));
+            d.observacao = texto(q, "observacao");
+            if (e.InfoProcesso.ideProcesso.tpProc == tpJudicial) {
+                TDadosProcJud& j = d.DadosProcJud();
+                j.UfVara = texto(q, "pajuf");
+                j.codMunic = digitos(q.field("pajmun").asString()).toInt();
+                j.idVara = digitos(q.field("pajvar").asString());
+            }
+            if (!digitos(q.field("codsusp").asString()).isEmpty()) d.infoSusp().Add() = suspensaodoprocesso(q);
+        });
 }
 
 EventoMontado montars1080(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, const QString& validade) {
-    EventoMontado montado;
-    montado.tabela = QStringLiteral("opfap");
     Dataset q(c);
-    q.sql().add("select nrinsc, aliqrat, fap, aliqratajust from opfap where empreg=:empreg and codigo=:codigo ");
-    q.setParam("empreg", linha.emprega);
-    q.setParam("codigo", linha.interno.toInt());
-    if (!registrolocalizado(c, q, montado, QStringLiteral("Operador Portuário %1 Não Localizado No Cadastro").arg(linha.interno)))
-        return montado;
-    TEvtTabOperPort e(componente);
-    e.ModoLancamento = mododaoperacao(linha.operacao);
-    preencheridentificacao(componente, linha, e.IdeEvento, e.IdeEmpregador);
-    e.InfoOperPortuario.ideOperPortuario.cnpjOpPortuario = digitos(q.field("nrinsc").asString());
-    e.InfoOperPortuario.ideOperPortuario.iniValid = validadedalinha(c, linha, validade);
-    if (e.ModoLancamento != mlExclusao) {
-        TDadosOperPortuario& d = e.InfoOperPortuario.dadosOperPortuario();
-        bool ok = false;
-        const int rat = posicao(q, "aliqrat", 3);
-        d.aliqRat = StrToTpAliqRat(ok, QString::number(rat));
-        if (!ok) montado.erro = aliquotaratinvalida(rat);
-        d.fap = DecimalExato(q.field("fap").asMoney());
-        d.aliqRatAjust = DecimalExato(q.field("aliqratajust").asMoney());
-    }
-    c.endRead();
-    if (montado.erro.isEmpty()) gerar(e, montado);
-    return montado;
+    const RegistroDaTabela operador = registrodatabela(q, linha, "opfap", "nrinsc, aliqrat, fap, aliqratajust", "codigo",
+                                                       QStringLiteral("Operador Portuário %1 Não Localizado No Cadastro"));
+    return montareventodetabela<TEvtTabOperPort>(
+        c, componente, linha, validade, operador,
+        [&](TEvtTabOperPort& e, const QString& inicio) {
+            e.InfoOperPortuario.ideOperPortuario.cnpjOpPortuario = digitos(q.field("nrinsc").asString());
+            e.InfoOperPortuario.ideOperPortuario.iniValid = inicio;
+        },
+        [&](TEvtTabOperPort& e, EventoMontado& montado) {
+            TDadosOperPortuario& d = e.InfoOperPortuario.dadosOperPortuario();
+            bool ok = false;
+            const int rat = posicao(q, "aliqrat", 3);
+            d.aliqRat = StrToTpAliqRat(ok, QString::number(rat));
+            if (!ok) montado.erro = aliquotaratinvalida(rat);
+            d.fap = DecimalExato(q.field("fap").asMoney());
+            d.aliqRatAjust = DecimalExato(q.field("aliqratajust").asMoney());
+        });
 }

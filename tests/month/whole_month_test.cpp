@@ -49,7 +49,7 @@ struct Parcela {
     Money imposto, impostodafolha;
 };
 
-// The whole chain, run once (two cores in CI), every document read back as it was made; the tests judge it.
+// The whole chain, run once, every document read back as it was made; the checks below judge it.
 struct MesInteiro {
     MesDoEscritorio mes;
     QTemporaryDir programa;
@@ -164,30 +164,9 @@ struct MesInteiro {
     }
 };
 
-class WholeMonth : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        m = std::make_unique<MesInteiro>();
-        try {
-            m->correr();
-        } catch (const std::exception& e) {
-            erro = e.what();
-        }
-    }
-    static void TearDownTestSuite() {
-        esquecersenhascertificado();
-        m.reset();
-    }
-    void SetUp() override { ASSERT_TRUE(erro.empty()) << "the chain stopped: " << erro; }
-    static std::unique_ptr<MesInteiro> m;
-    static std::string erro;
-};
-std::unique_ptr<MesInteiro> WholeMonth::m;
-std::string WholeMonth::erro;
-
 // The dismissed worker is paid by his termination (its net in the month's payroll, the TRCT and the bank
 // file); the 49 others by their payslips; both sheets and the bank file carry the 50.
-TEST_F(WholeMonth, JunesNetPaysAgreeWithPayslipsSheetsBankFileAndTheTrct) {
+void JunesNetPaysAgreeWithPayslipsSheetsBankFileAndTheTrct(const std::unique_ptr<MesInteiro>& m) {
     ASSERT_EQ(m->liquidos.size(), 50);
     EXPECT_EQ(m->ativos.size(), 49);
     EXPECT_EQ(m->liquidos.value(trabalhadordesligado), m->rescisao.value(9005));
@@ -201,17 +180,18 @@ TEST_F(WholeMonth, JunesNetPaysAgreeWithPayslipsSheetsBankFileAndTheTrct) {
     EXPECT_TRUE(d.isEmpty()) << juntas(d);
 }
 
-TEST_F(WholeMonth, JunesInssAndIncomeTaxAgreeWithTheSummaryTheGpsAndTheDarf) {
+void JunesInssAndIncomeTaxAgreeWithTheSummaryTheGpsAndTheDarf(const std::unique_ptr<MesInteiro>& m) {
     QStringList d = conferirinss(m->inss, m->bloco, m->gps);
     d << conferirdarf({{561, m->imposto}}, m->darf);
     EXPECT_TRUE(d.isEmpty()) << juntas(d);
-    EXPECT_EQ(m->bloco.binssfer, m->ferias.value(9) + m->ferias.value(37)) << "the vacation's base in the summary";
+    EXPECT_EQ(m->bloco.binssfer, m->ferias.value(9) + m->ferias.value(37))
+        << "the vacation's base in the summary";
 }
 
 // Each FGTS deposit of the month is its record 30's base at 8 % (2 % for the apprentice, none for the
 // director of category 11, the intern not declared); the dismissed worker's in the GRRF, SEFIP marking
 // his dismissal on his last day.
-TEST_F(WholeMonth, JunesFgtsAgreesWithSefipAndTheDismissalsWithTheGrrf) {
+void JunesFgtsAgreesWithSefipAndTheDismissalsWithTheGrrf(const std::unique_ptr<MesInteiro>& m) {
     QMap<QString, Money> fgts = m->fgts;
     fgts.remove(trabalhadordesligado);
     QStringList outros;
@@ -227,7 +207,7 @@ TEST_F(WholeMonth, JunesFgtsAgreesWithSefipAndTheDismissalsWithTheGrrf) {
 // Every batch valid and every event signed; the workers' admissions one a worker (S-2300 for the
 // director and the intern, without a bond), one S-2299, a remuneration for each worker the payroll pays
 // and a payment for each of the 50, the closing; each answered with a receipt, the lists left empty.
-TEST_F(WholeMonth, JunesEventsGoValidSignedAndAnswered) {
+void JunesEventsGoValidSignedAndAnswered(const std::unique_ptr<MesInteiro>& m) {
     QMap<QString, int> quantos;
     for (const QJsonObject& p : m->requisicoes) {
         EXPECT_TRUE(p["erros"].toArray().isEmpty()) << QJsonDocument(p).toJson().toStdString();
@@ -248,14 +228,15 @@ TEST_F(WholeMonth, JunesEventsGoValidSignedAndAnswered) {
     }
     for (auto it = m->restantes.cbegin(); it != m->restantes.cend(); ++it)
         for (const QString& linha : it.value())
-            EXPECT_TRUE(it.key() == "S1010" && m->retorno.join(u'|').contains(
-                                                  QStringLiteral("Rubrica %1 Sem a Natureza do eSocial")
-                                                      .arg(linha.section(u' ', 1, 1))))
+            EXPECT_TRUE(
+                it.key() == "S1010" &&
+                m->retorno.join(u'|').contains(
+                    QStringLiteral("Rubrica %1 Sem a Natureza do eSocial").arg(linha.section(u' ', 1, 1))))
                 << "left in the list after its sending: " << linha.toStdString();
 }
 
 // S-2300's categories as the registry keeps them: the director 722, the intern 901 with her internship.
-TEST_F(WholeMonth, TheDirectorAndTheInternGoAsWorkersWithoutABond) {
+void TheDirectorAndTheInternGoAsWorkersWithoutABond(const std::unique_ptr<MesInteiro>& m) {
     QMap<QString, QString> inicios;
     for (const EventoDoMes& e : m->eventos)
         if (e.tipo == "S2300") inicios[e.interno] = e.xml;
@@ -268,7 +249,7 @@ TEST_F(WholeMonth, TheDirectorAndTheInternGoAsWorkersWithoutABond) {
 
 // Each S-1200 declares the payroll's items figure by figure, the dismissed worker's going with his
 // S-2299; each S-1210 pays the calculation's net, the dismissed worker's his termination's.
-TEST_F(WholeMonth, JunesRemunerationsPaymentsAndTerminationAgreeWithThePayroll) {
+void JunesRemunerationsPaymentsAndTerminationAgreeWithThePayroll(const std::unique_ptr<MesInteiro>& m) {
     QMap<QString, ItensDoTrabalhador> folha = m->folha;
     folha.remove(trabalhadordesligado);
     QStringList d = divergenciasdasremuneracoes(folha, m->s1200);
@@ -276,23 +257,29 @@ TEST_F(WholeMonth, JunesRemunerationsPaymentsAndTerminationAgreeWithThePayroll) 
     QString s2299;
     for (const EventoDoMes& e : m->eventos)
         if (e.tipo == "S2299") s2299 = e.xml;
-    d << conferirs2299(trabalhadordesligado, m->rescisao, s2299,
-                       QString("4-%1-%2").arg(m->mes.empresa).arg(m->mes.codigos.value(trabalhadordesligado)));
+    d << conferirs2299(
+        trabalhadordesligado, m->rescisao, s2299,
+        QString("4-%1-%2").arg(m->mes.empresa).arg(m->mes.codigos.value(trabalhadordesligado)));
     // Every item an S-1200 or the S-2299 declares is a pay item an S-1010 declared (eSocial refuses a
     // remuneration of an item its table does not hold). The weekly rest of a variable item (1000 + its
     // code, the overtime's 1500) has no pay item of its own in the catalogue, so no S-1010 declares it:
     // left out here, as a known gap.
-    const auto declarada = [&](int codigo) { return m->declaradas.contains(codigo) || (codigo > 1000 && codigo <= 2000); };
+    const auto declarada = [&](int codigo) {
+        return m->declaradas.contains(codigo) || (codigo > 1000 && codigo <= 2000);
+    };
     for (auto t = m->s1200.cbegin(); t != m->s1200.cend(); ++t)
         for (const ItensDoDemonstrativo& i : t.value())
             for (auto r = i.cbegin(); r != i.cend(); ++r)
                 if (!declarada(r.key()))
-                    d << QString("%1: S-1200 declares item %2 but no S-1010 declared it").arg(t.key()).arg(r.key());
+                    d << QString("%1: S-1200 declares item %2 but no S-1010 declared it")
+                             .arg(t.key())
+                             .arg(r.key());
     const QRegularExpression rubrica("<codRubr>(\\d+)</codRubr>");
     for (auto r = rubrica.globalMatch(s2299); r.hasNext();) {
         const QString codigo = r.next().captured(1);
         if (!declarada(codigo.toInt()))
-            d << QString("%1: the S-2299 declares item %2 but no S-1010 declared it").arg(trabalhadordesligado, codigo);
+            d << QString("%1: the S-2299 declares item %2 but no S-1010 declared it")
+                     .arg(trabalhadordesligado, codigo);
     }
     EXPECT_TRUE(d.isEmpty()) << juntas(d);
 }
@@ -303,7 +290,7 @@ TEST_F(WholeMonth, JunesRemunerationsPaymentsAndTerminationAgreeWithThePayroll) 
 // beside the payroll's.
 // LUCAS by hand, his alimony 20 % of each instalment without deductions: his 13th 3,000.00, the first
 // 1,500.00 less 300.00 = 1,200.00; the second deducts the 1,500.00 advanced and 300.00 of alimony.
-TEST_F(WholeMonth, TheThirteenthsInstalmentsAgreeWithTheirPayslipsBankFilesAndDarf) {
+void TheThirteenthsInstalmentsAgreeWithTheirPayslipsBankFilesAndDarf(const std::unique_ptr<MesInteiro>& m) {
     const Parcela& p = m->primeira;
     const Parcela& s = m->segunda;
     ASSERT_FALSE(p.liquidos.isEmpty());
@@ -326,14 +313,16 @@ TEST_F(WholeMonth, TheThirteenthsInstalmentsAgreeWithTheirPayslipsBankFilesAndDa
         const Money restante = m->integral.value(nome) - m->adiantado.value(nome) - m->inss13.value(nome) -
                                m->irrf13.value(nome) - pensao;
         if (restante != it.value())
-            d << QString("%1: the 13th less the first instalment, its INSS, its tax and the alimony %2 but the "
-                         "second instalment's net %3")
+            d << QString(
+                     "%1: the 13th less the first instalment, its INSS, its tax and the alimony %2 but the "
+                     "second instalment's net %3")
                      .arg(nome, emreais(restante), emreais(it.value()));
         if (m->adiantado.value(nome) != m->adiantamento.value(nome))
             d << QString("%1: November's first instalment %2 but December's second deducts %3")
                      .arg(nome, emreais(m->adiantamento.value(nome)), emreais(m->adiantado.value(nome)));
         if (nome != k::pensao && !pensao.isZero())
-            d << QString("%1: %2 deducted from the second instalment beyond its INSS and tax").arg(nome, emreais(pensao));
+            d << QString("%1: %2 deducted from the second instalment beyond its INSS and tax")
+                     .arg(nome, emreais(pensao));
     }
     EXPECT_TRUE(d.isEmpty()) << juntas(d);
     EXPECT_EQ(m->adiantamento.value(k::pensao), Money::fromCents(150000));
@@ -348,22 +337,27 @@ TEST_F(WholeMonth, TheThirteenthsInstalmentsAgreeWithTheirPayslipsBankFilesAndDa
 // made: the director's net 8,958.17 taken as 8,959.17 fails against her payslip, the bank file and her
 // S-1210; the teacher's class hours (item 33, 4,050.00) against his S-1200; the dismissed worker's notice
 // (4002, 4,480.00) against his S-2299. Each names the worker, the two documents and the two figures.
-TEST_F(WholeMonth, EachAgreementBrokenOnPurposeNamesTheWorkerTheDocumentsAndTheFigures) {
+void EachAgreementBrokenOnPurposeNamesTheWorkerTheDocumentsAndTheFigures(
+    const std::unique_ptr<MesInteiro>& m) {
     QMap<QString, Money> liquidos = m->liquidos;
     ASSERT_EQ(liquidos.value(k::diretor), Money::fromCents(895817));
     liquidos[k::diretor] += Money::fromInt(1);
-    EXPECT_TRUE(conferirrecibos(liquidos, m->recibos)
-                    .contains("HELENA PRADO: net pay of the calculation 8.959,17 but the payslip's \"Líquido\" 8.958,17"))
+    EXPECT_TRUE(
+        conferirrecibos(liquidos, m->recibos)
+            .contains(
+                "HELENA PRADO: net pay of the calculation 8.959,17 but the payslip's \"Líquido\" 8.958,17"))
         << juntas(conferirrecibos(liquidos, m->recibos));
-    EXPECT_TRUE(conferirbanco(liquidos, m->banco)
-                    .contains("HELENA PRADO: net pay of the calculation 8.959,17 but the bank file credits 8.958,17"))
+    EXPECT_TRUE(
+        conferirbanco(liquidos, m->banco)
+            .contains("HELENA PRADO: net pay of the calculation 8.959,17 but the bank file credits 8.958,17"))
         << juntas(conferirbanco(liquidos, m->banco));
     EXPECT_EQ(divergenciasdospagamentos(liquidos, m->s1210),
               QStringList{"HELENA PRADO: net pay of the calculation 8.959,17 but S-1210's vrLiq 8958.17"});
 
     QMap<QString, ItensDoTrabalhador> folha = m->folha;
     folha.remove(trabalhadordesligado);
-    const QString professor = identificacaododemonstrativo(1, m->mes.empresa, m->mes.codigos.value(k::professor));
+    const QString professor =
+        identificacaododemonstrativo(1, m->mes.empresa, m->mes.codigos.value(k::professor));
     ASSERT_EQ(folha[k::professor][professor].value(33), Money::fromCents(405000));
     folha[k::professor][professor][33] = Money::fromCents(405100);
     EXPECT_EQ(divergenciasdasremuneracoes(folha, m->s1200),
@@ -375,21 +369,71 @@ TEST_F(WholeMonth, EachAgreementBrokenOnPurposeNamesTheWorkerTheDocumentsAndTheF
         if (e.tipo == "S2299") s2299 = e.xml;
     QMap<int, Money> rescisao = m->rescisao;
     rescisao[4002] += Money::fromInt(1);
-    EXPECT_EQ(conferirs2299(trabalhadordesligado, rescisao, s2299,
-                            QString("4-%1-%2").arg(m->mes.empresa).arg(m->mes.codigos.value(trabalhadordesligado))),
-              QStringList{"BRUNO LIMA: the termination's item 4002 4.481,00 but the S-2299's vrRubr of codRubr 4002 "
-                          "4.480,00"});
+    EXPECT_EQ(
+        conferirs2299(trabalhadordesligado, rescisao, s2299,
+                      QString("4-%1-%2").arg(m->mes.empresa).arg(m->mes.codigos.value(trabalhadordesligado))),
+        QStringList{
+            "BRUNO LIMA: the termination's item 4002 4.481,00 but the S-2299's vrRubr of codRubr 4002 "
+            "4.480,00"});
 }
 
 // June calculated again gives the same items and files, and its events sent again send nothing; December
 // calculated again the same items.
-TEST_F(WholeMonth, TheSameRunASecondTimeChangesNothing) {
+void TheSameRunASecondTimeChangesNothing(const std::unique_ptr<MesInteiro>& m) {
     EXPECT_EQ(m->itens2, m->itens);
     EXPECT_EQ(m->sefip2, m->sefip);
     EXPECT_EQ(m->banco2.mid(1), m->banco.mid(1));
     EXPECT_EQ(m->requisicoes2, m->requisicoes.size()) << juntas(m->retorno2);
     EXPECT_EQ(m->eventos2, m->eventos.size());
     EXPECT_EQ(m->itensdezembro2, m->itensdezembro);
+}
+
+// The chain run once (one test, so that CTest builds it once: two cores in CI), each link judged in turn.
+TEST(WholeMonth, EveryLinkOfTheWholeChainAgrees) {
+    const auto m = std::make_unique<MesInteiro>();
+    try {
+        m->correr();
+    } catch (const std::exception& e) {
+        esquecersenhascertificado();
+        FAIL() << "the chain stopped: " << e.what();
+    }
+    {
+        SCOPED_TRACE("JunesNetPaysAgreeWithPayslipsSheetsBankFileAndTheTrct");
+        JunesNetPaysAgreeWithPayslipsSheetsBankFileAndTheTrct(m);
+    }
+    {
+        SCOPED_TRACE("JunesInssAndIncomeTaxAgreeWithTheSummaryTheGpsAndTheDarf");
+        JunesInssAndIncomeTaxAgreeWithTheSummaryTheGpsAndTheDarf(m);
+    }
+    {
+        SCOPED_TRACE("JunesFgtsAgreesWithSefipAndTheDismissalsWithTheGrrf");
+        JunesFgtsAgreesWithSefipAndTheDismissalsWithTheGrrf(m);
+    }
+    {
+        SCOPED_TRACE("JunesEventsGoValidSignedAndAnswered");
+        JunesEventsGoValidSignedAndAnswered(m);
+    }
+    {
+        SCOPED_TRACE("TheDirectorAndTheInternGoAsWorkersWithoutABond");
+        TheDirectorAndTheInternGoAsWorkersWithoutABond(m);
+    }
+    {
+        SCOPED_TRACE("JunesRemunerationsPaymentsAndTerminationAgreeWithThePayroll");
+        JunesRemunerationsPaymentsAndTerminationAgreeWithThePayroll(m);
+    }
+    {
+        SCOPED_TRACE("TheThirteenthsInstalmentsAgreeWithTheirPayslipsBankFilesAndDarf");
+        TheThirteenthsInstalmentsAgreeWithTheirPayslipsBankFilesAndDarf(m);
+    }
+    {
+        SCOPED_TRACE("EachAgreementBrokenOnPurposeNamesTheWorkerTheDocumentsAndTheFigures");
+        EachAgreementBrokenOnPurposeNamesTheWorkerTheDocumentsAndTheFigures(m);
+    }
+    {
+        SCOPED_TRACE("TheSameRunASecondTimeChangesNothing");
+        TheSameRunASecondTimeChangesNothing(m);
+    }
+    esquecersenhascertificado();
 }
 
 } // namespace

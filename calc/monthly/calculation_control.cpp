@@ -137,7 +137,9 @@ QString sqlfuncionarios(int tipo, const FiltrosDaLista& filtros) {
         sql += ", d.dmesdm, d.dmehpd from fun f, dme d where f.funemp=:emp and f.ativo=1 and f.funafp=1 ";
         sql += "and (f.funcon<>8 and f.funcon<=89) and (f.funadm is null or f.funadm is not null and f.funadm<=:adm) ";
         if (tipo == 2) sql += "and f.funadt=1 and (f.funcat<>13 and f.funcat<>5) ";
-        if (tipo == 5 || tipo == 6) sql += "and f.funcat<>17 ";
+        // The 13th salary is an employee's (Lei 4.090/1962): not an intern's, nor a director's who is not
+        // an employee unless his registry grants it ("13º Diretor").
+        if (tipo == 5 || tipo == 6) sql += "and f.funcat<>17 and f.funtfu<>6 and (f.funtfu<>1 or f.fun13d=1) ";
         sql += filtro;
         sql += "and d.dmeemp=f.funemp and d.dmecod=f.funcod and d.dmemac=:mac ";
     }

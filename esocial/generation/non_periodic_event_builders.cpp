@@ -223,13 +223,16 @@ EventoMontado montars2200(Connection& c, TVkteSocial& componente, const LinhaDeE
 // The termination's amounts: the items of the worker's newest termination calculation (calesp 4) that
 // S-1010 declares (up to 9002), as one statement of the establishment and lotation, named as S-1210
 // pays it; `novo` gives the statement's place for its identifier, and is called only when the
-// calculation has items.
+// calculation has items. The GRRF's values (the deposits and fines 4031 to 4045, the guide's 5026) go
+// to the FGTS, not to the worker, and 5014 records the termination paid: none is an amount of the
+// statement.
 void preencherverbas(Connection& c, int emprega, int funemp, int funcod, const QString& estabelecimento,
                      const QString& lotacao, const std::function<TideEstabLotItem&(const QString&)>& novo) {
     Dataset q(c);
     q.sql()
         .add("select calpro, calqtd, calval from cal ")
         .add("where calemp=:funemp and calcod=:funcod and calesp=4 and calpro<=9002 and calval<>0 ")
+        .add("  and not (calpro between 4031 and 4045 or calpro in (5014, 5026)) ")
         .add("  and calmac=(select max(calmac) from cal where calemp=:funemp and calcod=:funcod and calesp=4) ")
         .add("order by calpro ");
     q.setParam("funemp", funemp);

@@ -3,6 +3,7 @@
 // valid against their schemas, sent to the local fake services and answered; every remuneration
 // declares the payroll's items and every payment the calculation's net, a disagreement naming the
 // worker, the two documents and the two figures.
+#include "tests/month/chain/month_agreements.h"
 #include "tests/month/chain/month_events.h"
 
 #include "esocial/forms/esocial_settings_rules.h"
@@ -23,66 +24,6 @@
 #include <algorithm>
 
 namespace {
-
-QString emreais(Money valor) {
-    return valor.format(",0.00");
-}
-// As the layout writes it: "1600.00".
-QString noxml(Money valor) {
-    return valor.format("0.00").replace(u',', u'.');
-}
-
-// Each item of the payroll against the remuneration's, both ways, one line per disagreement.
-QStringList divergenciasdasremuneracoes(const QMap<QString, ItensDoTrabalhador>& folha,
-                                        const QMap<QString, ItensDoTrabalhador>& s1200) {
-    QStringList r;
-    QStringList trabalhadores = folha.keys() + s1200.keys();
-    trabalhadores.removeDuplicates();
-    for (const QString& nome : trabalhadores) {
-        if (!s1200.contains(nome)) {
-            r << nome + ": items in the payroll but no S-1200";
-            continue;
-        }
-        if (!folha.contains(nome)) {
-            r << nome + ": an S-1200 but no item in the payroll";
-            continue;
-        }
-        const ItensDoTrabalhador& a = folha[nome];
-        const ItensDoTrabalhador& b = s1200[nome];
-        QStringList demonstrativos = a.keys() + b.keys();
-        demonstrativos.removeDuplicates();
-        for (const QString& d : demonstrativos) {
-            QList<int> itens = a.value(d).keys() + b.value(d).keys();
-            std::sort(itens.begin(), itens.end());
-            itens.erase(std::unique(itens.begin(), itens.end()), itens.end());
-            for (int item : itens) {
-                const bool napauta = a.value(d).contains(item), nos1200 = b.value(d).contains(item);
-                const Money pauta = a.value(d).value(item), declarado = b.value(d).value(item);
-                if (napauta && nos1200 && pauta == declarado) continue;
-                r << QStringLiteral("%1: item %2 of statement %3: the payroll's %4 but S-1200's vrRubr %5")
-                         .arg(nome)
-                         .arg(item)
-                         .arg(d, napauta ? emreais(pauta) : QStringLiteral("(none)"),
-                              nos1200 ? noxml(declarado) : QStringLiteral("(none)"));
-            }
-        }
-    }
-    return r;
-}
-
-// Each worker's net pay of the calculation against the payment S-1210 declares.
-QStringList divergenciasdospagamentos(const QMap<QString, Money>& calculo, const QMap<QString, Money>& s1210) {
-    QStringList r;
-    QStringList trabalhadores = calculo.keys() + s1210.keys();
-    trabalhadores.removeDuplicates();
-    for (const QString& nome : trabalhadores)
-        if (!calculo.contains(nome) || !s1210.contains(nome) || calculo[nome] != s1210[nome])
-            r << QStringLiteral("%1: net pay of the calculation %2 but S-1210's vrLiq %3")
-                     .arg(nome,
-                          calculo.contains(nome) ? emreais(calculo[nome]) : QStringLiteral("(none)"),
-                          s1210.contains(nome) ? noxml(s1210[nome]) : QStringLiteral("(none)"));
-    return r;
-}
 
 // The element that carries the event's Id: its schema is "<element>-v02_04_02.xsd".
 QString elementodoevento(const QString& xml) {

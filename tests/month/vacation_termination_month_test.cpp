@@ -212,7 +212,8 @@ TEST_F(MonthWithVacationAndDismissal, TheTerminationsFgtsGoesInTheGrrfAndSefipMa
 // The S-2299 of BRUNO from the non-periodic list, built by the program's builder with the amounts
 // paid, signed and valid against the schema of evtDeslig: reason 02, the last day, the indemnified
 // notice with its projection (20/06 + 48 days = 07/08/2025), and every item of the termination up to
-// 9002 under its code, as the statement "4-<establishment>-<worker>" that S-1210 pays.
+// 9002 under its code but what goes to the FGTS through the GRRF and the payment's record, as the
+// statement "4-<establishment>-<worker>" that S-1210 pays.
 TEST_F(MonthWithVacationAndDismissal, TheS2299DeclaresTheTerminationsItemsAndIsValid) {
     const EventoMontado e = s2299dodesligado(*this, trabalhadordesligado);
     ASSERT_TRUE(e.erro.isEmpty()) << e.erro.toStdString();
@@ -246,9 +247,8 @@ TEST_F(MonthWithVacationAndDismissal, EachAgreementBrokenOnPurposeNamesTheWorker
     const QMap<int, Money> rescisao = itensdocalculo(*this, trabalhadordesligado, 4);
     EXPECT_EQ(conferirs2299(trabalhadordesligado, rescisao, e.xmlassinado, demonstrativo),
               (QStringList{"BRUNO LIMA: the termination's item 4002 4.481,00 but the S-2299's vrRubr of codRubr 4002 "
-                           "4.480,00",
-                           "BRUNO LIMA: the termination's item 4042 6.001,00 but the S-2299's vrRubr of codRubr 4042 "
-                           "6.000,00"}));
+                           "4.480,00"}))
+        << "the fine goes to the FGTS through the GRRF, not in the S-2299";
     EXPECT_EQ(conferirs2299(trabalhadordesligado, rescisao, e.xmlassinado, "4-9-9").value(0),
               QString("BRUNO LIMA: the termination's statement 4-9-9 but the S-2299's ideDmDev %1").arg(demonstrativo));
     EXPECT_EQ(conferirgrrf(trabalhadordesligado, rescisao, sintetica),

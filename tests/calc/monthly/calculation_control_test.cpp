@@ -27,15 +27,20 @@ TEST_F(CalculationControl, EachKindListsItsWorkers) {
     trabalhador(7, "GIL").insert(db);                                        // no monthly data of the month
     // A complementary termination candidate: dismissed before the competence.
     cadastrar(trabalhador(8, "HELIO").set("funcon", 99).set("resafa", QDate(2025, 5, 10)), 8);
+    // An intern and a director who is not an employee have no 13th salary (Lei 4.090/1962), unless the
+    // director's registry grants it.
+    cadastrar(trabalhador(9, "IARA").set("funtfu", 6), 9);
+    cadastrar(trabalhador(10, "JONAS").set("funtfu", 1), 10);
+    cadastrar(trabalhador(11, "KATIA").set("funtfu", 1).set("fun13d", 1), 11);
 
     abrirlista(1);
-    EXPECT_EQ(listados(), (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(listados(), (QList<int>{1, 2, 3, 4, 9, 10, 11}));
     abrirlista(2);
     EXPECT_EQ(listados(), (QList<int>{2}));
     abrirlista(5);
-    EXPECT_EQ(listados(), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(listados(), (QList<int>{1, 2, 3, 11}));
     abrirlista(6);
-    EXPECT_EQ(listados(), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(listados(), (QList<int>{1, 2, 3, 11}));
     abrirlista(7);
     EXPECT_EQ(listados(), (QList<int>{8}));
 }

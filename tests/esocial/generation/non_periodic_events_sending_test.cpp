@@ -42,7 +42,8 @@ protected:
                 "indpagtoapi, indcumprparc) values (1, 10, 2, 101, '98765432100', '12056789020', '0002', '02', "
                 "'2026-12-15', 0, 0)");
         // The termination as calculated: the salary of the month's 15 days, the notice, the INSS
-        // deduction, and a base (9001) that S-1010 does not declare.
+        // deduction, a base (9001) that S-1010 does not declare, and what goes to the FGTS and records
+        // the payment: a deposit (4032), the fine (4042), the GRRF (5026) and the net paid (5014).
         db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calqtd, calval, empreg) values "
                 "(10, 2, '2026-12-01', 4, 1, 15, 1500.00, 1)");
         db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calqtd, calval, empreg) values "
@@ -51,6 +52,10 @@ protected:
                 "(10, 2, '2026-12-01', 4, 5001, 0, 352.82, 1)");
         db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calqtd, calval, empreg) values "
                 "(10, 2, '2026-12-01', 4, 9100, 0, 4500.00, 1)");
+        for (const char* item : {"4032, 0, 120.00", "4042, 0, 2000.00", "5026, 0, 2120.00", "5014, 0, 4147.18"})
+            db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calqtd, calval, empreg) values "
+                            "(10, 2, '2026-12-01', 4, %1, 1)")
+                        .arg(QLatin1StringView(item)));
     }
     // A worker admitted on 01/12/2026 with the personal data the start of a worker needs.
     static Worker comdadospessoais(Worker w) {
@@ -171,7 +176,8 @@ TEST_F(EnvioDeEventosNaoPeriodicos, ATerminationGoesAsS2299WithItsReasonAndTheCa
                              "<matricula>0002</matricula></ideVinculo><infoDeslig><mtvDeslig>02</mtvDeslig>"
                              "<dtDeslig>2026-12-15</dtDeslig><indPagtoAPI>N</indPagtoAPI>"))
         << xml.toStdString();
-    // The items as stored, 9100 left out; the statement of the month of the calculation.
+    // The items as stored, 9100 and the FGTS's and the payment's left out; the statement of the month of
+    // the calculation.
     EXPECT_EQ(contido(xml, "verbasResc"),
               "<verbasResc><dmDev><ideDmDev>4-10-2</ideDmDev><infoPerApur><ideEstabLot><tpInsc>1</tpInsc>"
               "<nrInsc>11444777000161</nrInsc><codLotacao>LOT01</codLotacao>"

@@ -2,6 +2,7 @@
 // list opened by the routine its screen opens it with, its rows built by the list's builder and sent by
 // the events' sending, which keeps each batch and answer in the journal and the rows' send state.
 #include "tests/month/chain/month_events.h"
+#include "tests/month/chain/month_agreements.h"
 
 #include "esocial/forms/employer_esocial_settings.h"
 #include "esocial/forms/esocial_settings_rules.h"
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -58,6 +60,10 @@ QList<LinhaDeEvento> listainicial(MesDoEscritorio& mes, const QString& codigo) {
 QList<LinhaDeEvento> listadeingressos(MesDoEscritorio& mes) {
     // "TODOS" of the box "Categoria (S-2200-S-2300)".
     return linhas(mes, [&](Dataset& q) { abrireventosnaoperiodicos(q, mes.empregador, "evento2200", 9); },
+                  linhadalista);
+}
+QList<LinhaDeEvento> listadedesligamentos(MesDoEscritorio& mes) {
+    return linhas(mes, [&](Dataset& q) { abrireventosnaoperiodicos(q, mes.empregador, "evento2299", 9); },
                   linhadalista);
 }
 // The list keeps the events sent, with their receipts: only the others are to send.
@@ -161,9 +167,19 @@ const QMap<int, int> naturezas = {
     {2, 1000},    // hours worked: the hourly worker's salary
     {3, 1002},    // weekly rest on the hours worked
     {19, 1350},   // an intern's grant
+    {33, 1000},   // a teacher's contract of class hours
+    {43, 1002},   // its weekly rest
+    {48, 3506},   // a director's pro-labore, not an employee
     {99, 1409},   // family allowance
     {500, 1003},  // overtime
+    {4001, 5001}, // the termination's 13th salary
+    {4002, 6003}, // the notice indemnified
+    {4004, 6006}, // the proportional vacation
+    {4005, 6006}, // its third
+    {4006, 6001}, // the 13th on the notice indemnified
+    {4012, 6002}, // the vacation on the notice indemnified
     {5001, 9201}, // social security withheld
+    {5004, 9201}, // social security withheld on the 13th
     {5002, 9203}, // income tax withheld
     {5010, 9213}, // alimony
     {5012, 9207}, // absences
@@ -244,6 +260,13 @@ QStringList enviaringressos(MesDoEscritorio& mes, TVkteSocial& componente) {
         [&](const LinhaDeEvento& l) { return montareventonaoperiodico(mes.tdm.zco, componente, l, true); });
 }
 
+QStringList enviardesligamentos(MesDoEscritorio& mes, TVkteSocial& componente) {
+    // "Enviar os Valôres Pagos": the termination's items go with its S-2299.
+    return enviarlista(
+        mes, componente, 2, [&] { return listadedesligamentos(mes); },
+        [&](const LinhaDeEvento& l) { return montareventonaoperiodico(mes.tdm.zco, componente, l, true); });
+}
+
 QStringList enviarremuneracoes(MesDoEscritorio& mes, TVkteSocial& componente) {
     return enviarlista(
         mes, componente, grupodaslinhasperiodicas(false), [&] { return listaperiodica(mes, "evento1200"); },
@@ -293,8 +316,13 @@ QStringList enviarfechamento(MesDoEscritorio& mes, TVkteSocial& componente) {
 QStringList enviareventosdomes(MesDoEscritorio& mes, TVkteSocial& componente) {
     completarcadastros(mes);
     vincularnaturezas(mes);
+    return enviareventos(mes, componente);
+}
+
+QStringList enviareventos(MesDoEscritorio& mes, TVkteSocial& componente) {
     QStringList r = enviartabelas(mes, componente);
     r << enviaringressos(mes, componente);
+    r << enviardesligamentos(mes, componente);
     r << enviarremuneracoes(mes, componente);
     r << enviarpagamentos(mes, componente);
     r << enviarfechamento(mes, componente);
@@ -316,6 +344,8 @@ QStringList restantesdalista(MesDoEscritorio& mes, const QString& codigo) {
     QList<LinhaDeEvento> l;
     if (codigo == "S2200")
         l = listadeingressos(mes);
+    else if (codigo == "S2299")
+        l = listadedesligamentos(mes);
     else if (codigo == "S1200")
         l = listaperiodica(mes, "evento1200");
     else if (codigo == "S1210")
@@ -468,3 +498,63 @@ QMap<QString, QStringList> recibosdosregistros(MesDoEscritorio& mes) {
     }
     return r;
 }
+
+namespace {
+
+// As the layout writes it: "1600.00".
+QString noxml(Money valor) {
+    return valor.format("0.00").replace(u',', u'.');
+}
+
+} // namespace
+
+QStringList divergenciasdasremuneracoes(const QMap<QString, ItensDoTrabalhador>& folha,
+                                        const QMap<QString, ItensDoTrabalhador>& s1200) {
+    QStringList r;
+    QStringList trabalhadores = folha.keys() + s1200.keys();
+    trabalhadores.removeDuplicates();
+    for (const QString& nome : trabalhadores) {
+        if (!s1200.contains(nome)) {
+            r << nome + ": items in the payroll but no S-1200";
+            continue;
+        }
+        if (!folha.contains(nome)) {
+            r << nome + ": an S-1200 but no item in the payroll";
+            continue;
+        }
+        const ItensDoTrabalhador& a = folha[nome];
+        const ItensDoTrabalhador& b = s1200[nome];
+        QStringList demonstrativos = a.keys() + b.keys();
+        demonstrativos.removeDuplicates();
+        for (const QString& d : demonstrativos) {
+            QList<int> itens = a.value(d).keys() + b.value(d).keys();
+            std::sort(itens.begin(), itens.end());
+            itens.erase(std::unique(itens.begin(), itens.end()), itens.end());
+            for (int item : itens) {
+                const bool napauta = a.value(d).contains(item), nos1200 = b.value(d).contains(item);
+                const Money pauta = a.value(d).value(item), declarado = b.value(d).value(item);
+                if (napauta && nos1200 && pauta == declarado) continue;
+                r << QStringLiteral("%1: item %2 of statement %3: the payroll's %4 but S-1200's vrRubr %5")
+                         .arg(nome)
+                         .arg(item)
+                         .arg(d, napauta ? emreais(pauta) : QStringLiteral("(none)"),
+                              nos1200 ? noxml(declarado) : QStringLiteral("(none)"));
+            }
+        }
+    }
+    return r;
+}
+
+QStringList divergenciasdospagamentos(const QMap<QString, Money>& calculo, const QMap<QString, Money>& s1210) {
+    QStringList r;
+    QStringList trabalhadores = calculo.keys() + s1210.keys();
+    trabalhadores.removeDuplicates();
+    for (const QString& nome : trabalhadores)
+        if (!calculo.contains(nome) || !s1210.contains(nome) || calculo[nome] != s1210[nome])
+            r << QStringLiteral("%1: net pay of the calculation %2 but S-1210's vrLiq %3")
+                     .arg(nome,
+                          calculo.contains(nome) ? emreais(calculo[nome]) : QStringLiteral("(none)"),
+                          s1210.contains(nome) ? noxml(s1210[nome]) : QStringLiteral("(none)"));
+    return r;
+}
+

@@ -1,6 +1,7 @@
 #pragma once
 // The month's eSocial events of the office, as its lists send them: the table events first (S-1000 to
-// S-1080 in the initial list's order), the workers' admissions (S-2200), each worker's remuneration
+// S-1080 in the initial list's order), the workers' admissions (S-2200, S-2300), the month's
+// terminations (S-2299, S-2399), each worker's remuneration
 // (S-1200) and payments (S-1210), then the closing of the period (S-1299). Every event is built by the
 // program's builders, signed with the employer's certificate and validated by the component, sent as
 // batches to the eSocial services the component is pointed at, and each answer written back by the
@@ -41,6 +42,8 @@ void vincularnaturezas(MesDoEscritorio& mes);
 // answers' lines of every batch and the messages of the rows that were not built.
 QStringList enviartabelas(MesDoEscritorio& mes, TVkteSocial& componente);
 QStringList enviaringressos(MesDoEscritorio& mes, TVkteSocial& componente);
+// The terminations of the non-periodic list with the amounts paid ("Enviar os Valôres Pagos").
+QStringList enviardesligamentos(MesDoEscritorio& mes, TVkteSocial& componente);
 QStringList enviarremuneracoes(MesDoEscritorio& mes, TVkteSocial& componente);
 // The payroll paid within the month, on its last day ("Dentro do Mês (Competência)"), in the payment
 // calendar, and the payments sent.
@@ -49,8 +52,9 @@ QStringList enviarpagamentos(MesDoEscritorio& mes, TVkteSocial& componente);
 // The closing of the month with remunerations and payments and nothing else; a month already closed
 // (its closing answered and not reopened) is left as it is.
 QStringList enviarfechamento(MesDoEscritorio& mes, TVkteSocial& componente);
-// The whole month on eSocial: the registries completed, then the five steps in order.
+// The whole month on eSocial: the registries completed, then the six steps in order (enviareventos).
 QStringList enviareventosdomes(MesDoEscritorio& mes, TVkteSocial& componente);
+QStringList enviareventos(MesDoEscritorio& mes, TVkteSocial& componente);
 
 // The rows one list still holds after its sending (the lists' own procedures): "S1010 230 ..." each.
 QStringList restantesdalista(MesDoEscritorio& mes, const QString& codigo);
@@ -88,3 +92,10 @@ QMap<QString, Money> liquidosdos1210(const MesDoEscritorio& mes, const QList<Eve
 QMap<QString, QStringList> recibosdosregistros(MesDoEscritorio& mes);
 // The codes of the pay items whose S-1010 was answered with a receipt (the item's own row).
 QList<int> rubricasdeclaradas(MesDoEscritorio& mes);
+
+// Each item of the payroll against the remunerations', both ways, and each worker's net pay of the
+// calculation against the payment S-1210 declares: one line per disagreement, naming the worker, the two
+// documents and the two figures.
+QStringList divergenciasdasremuneracoes(const QMap<QString, ItensDoTrabalhador>& folha,
+                                        const QMap<QString, ItensDoTrabalhador>& s1200);
+QStringList divergenciasdospagamentos(const QMap<QString, Money>& calculo, const QMap<QString, Money>& s1210);

@@ -8,7 +8,28 @@
 #include "frame/app/current_establishment.h"
 #include "frame/app/second_data_module.h"
 #include "frame/core/current_values.h"
+#include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
+
+namespace {
+
+// The office's workers still employed (a worker dismissed in an earlier month has neither month's data
+// nor calculation any more); of a 13th salary's kind, those the law gives one: neither an intern nor a
+// director who is not an employee (but the registry's "13º Diretor").
+int empregados(MesDoEscritorio& m, int tipo = 1) {
+    Dataset q(m.tdm.zco);
+    q.setSql(QString("select count(*) as n from fun where funemp=:emp and funcon<=82 %1")
+                 .arg(tipo == primeiraparcela || tipo == segundaparcela
+                          ? "and funtfu<>6 and (funtfu<>1 or fun13d=1) "
+                          : ""));
+    q.setParam("emp", m.empresa);
+    q.open();
+    const int n = int(q.field("n").asInteger());
+    m.tdm.zco.endRead();
+    return n;
+}
+
+} // namespace
 
 void abrircompetencia(MesDoEscritorio& m, const QDate& mes) {
     m.competencia = mes;
@@ -16,7 +37,8 @@ void abrircompetencia(MesDoEscritorio& m, const QDate& mes) {
     m.abrirmes();
     EXIGIR(carregarempresa(false)) << "the establishment of " << mes.toString("MM/yyyy").toStdString();
     const int criados = runWrite(m.tdm.zco, [&] { return criardadosdomes(mes); });
-    EXIGIR(criados == m.codigos.size()) << "the month's data of " << criados << " of " << m.codigos.size()
+    const int esperados = empregados(m);
+    EXIGIR(criados == esperados) << "the month's data of " << criados << " of " << esperados
                                         << " workers created in " << mes.toString("MM/yyyy").toStdString();
 }
 
@@ -27,9 +49,10 @@ void calcularotipo(MesDoEscritorio& m, int tipo) {
     const ExecucaoDoCalculo e = calculartodos(dm2->funcionarios, tipo, true, {});
     atual().tipodecalculo = 1;
     atual().modulochamador = 1;
-    EXIGIR(e.contador == m.codigos.size())
+    const int esperados = empregados(m, tipo);
+    EXIGIR(e.contador == esperados)
         << "kind " << tipo << " of " << m.competencia.toString("MM/yyyy").toStdString() << ": calculated "
-        << e.contador << " of " << m.codigos.size() << " workers";
+        << e.contador << " of " << esperados << " workers";
 }
 
 void pagarnovembro(MesDoEscritorio& m) {

@@ -13,11 +13,11 @@ inline constexpr int primeiraparcela = 5;
 inline constexpr int segundaparcela = 6;
 
 // The competence `mes` opened as the program's start opens it, made the current one, and the month's
-// data of every worker who has none created from his last month.
+// data of every worker still employed who has none created from his last month.
 void abrircompetencia(MesDoEscritorio& m, const QDate& mes);
 // "calcular todos" of the calculation control in the current competence for a kind (1 the payroll, 5
-// and 6 the instalments), the list of the kind opened as the control opens it; every worker must be
-// calculated.
+// and 6 the instalments), the list of the kind opened as the control opens it; every worker still
+// employed must be calculated (of the instalments, every one the 13th salary is due to).
 void calcularotipo(MesDoEscritorio& m, int tipo);
 // November 2025: its payroll and the 13th's first instalment; December 2025: its payroll and the second.
 void pagarnovembro(MesDoEscritorio& m);

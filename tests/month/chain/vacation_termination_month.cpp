@@ -60,6 +60,11 @@ QString juntas(const QStringList& textos) {
 } // namespace
 
 void montarcomferiaserescisao(MesDoEscritorio& m, const QList<Trabalhador>& trabalhadores) {
+    admitirnomes(m, trabalhadores);
+    lancarferiaserescisao(m);
+}
+
+void admitirnomes(MesDoEscritorio& m, const QList<Trabalhador>& trabalhadores) {
     m.abrirmes();
     m.cadastrarempregador();
     for (const Trabalhador& t : trabalhadores)
@@ -67,7 +72,9 @@ void montarcomferiaserescisao(MesDoEscritorio& m, const QList<Trabalhador>& trab
     // The month's data of the workers new to the payroll, as the calculation form makes them.
     for (int codigo : m.codigos)
         runWrite(m.tdm.zco, [&] { carregardadosmensais(m.empresa, codigo, m.competencia); });
+}
 
+void lancarferiaserescisao(MesDoEscritorio& m) {
     // ANA's fifth period, 01/03/2024 to 28/02/2025, enjoyed from 16/06/2025 for 15 days.
     registrarperiodoaquisitivo(m, trabalhadoremferias, QDate(2024, 3, 1), QDate(2025, 6, 16), QDate(2025, 6, 30));
     calcularferiasdomes(m, trabalhadoremferias, QDate(2024, 3, 1), QDate(2025, 6, 16), QDate(2025, 6, 30));
@@ -366,8 +373,10 @@ QStringList conferirs2299(const QString& nome, const QMap<int, Money>& rescisao,
         declarados[r.captured(1).toInt()] += Money::parseTyped(QString(r.captured(2)).replace('.', ',')).value_or(Money());
     }
     QList<int> codigos;
+    // The GRRF's values and the payment's record (4031 to 4045, 5014, 5026) are not the statement's.
+    const auto dodemonstrativo = [](int c) { return c <= 9002 && !(c >= 4031 && c <= 4045) && c != 5014 && c != 5026; };
     for (auto it = rescisao.cbegin(); it != rescisao.cend(); ++it)
-        if (it.key() <= 9002 && !it.value().isZero()) codigos << it.key();
+        if (dodemonstrativo(it.key()) && !it.value().isZero()) codigos << it.key();
     for (int c : declarados.keys())
         if (!codigos.contains(c)) codigos << c;
     std::sort(codigos.begin(), codigos.end());

@@ -24,6 +24,11 @@ Money saldofgtsdodesligado();
 // The whole month: the competence opened, the employer registered, the workers admitted, their month's
 // data made, the vacation and the dismissal calculated, then "calcular todos".
 void montarcomferiaserescisao(MesDoEscritorio& m, const QList<Trabalhador>& trabalhadores);
+// Its two halves: the competence opened, the employer registered, the workers admitted with their
+// month's data; then the vacation and the dismissal calculated and "calcular todos" (what the office
+// completes in its registries goes between them).
+void admitirnomes(MesDoEscritorio& m, const QList<Trabalhador>& trabalhadores);
+void lancarferiaserescisao(MesDoEscritorio& m);
 
 // The acquisition period typed in the worker registry's vacation tab after its checks (with the
 // enjoyment, when given); `baixado` closes it as enjoyed before the program kept the worker's vacations.
@@ -73,8 +78,8 @@ QStringList conferirtrct(const QString& nome, Money liquido, const TrctDoDesliga
 EventoMontado s2299dodesligado(MesDoEscritorio& m, const QString& nome);
 
 // The S-2299's amounts against the termination: each `detVerbas` of `verbasResc` (codRubr, vrRubr)
-// against the termination's item of that code, every item up to 9002 declared, the statement named as
-// the termination's; each disagreement names the worker, the two documents and the two figures.
+// against the termination's item of that code, every item up to 9002 declared but the GRRF's values and
+// the payment's record (4031 to 4045, 5014, 5026), the statement named as the termination's; each disagreement names the worker, the two documents and the two figures.
 QStringList conferirs2299(const QString& nome, const QMap<int, Money>& rescisao, const QString& xml,
                           const QString& demonstrativo);
 // The dismissed worker in SEFIP.RE: his record 30, and his record 32 with the movement of a dismissal

@@ -26,7 +26,8 @@ struct EventoDoJournal {
     QString tabela;   // the registry table it was built from ("elot")
     int emprega = 0;
     QString interno;  // the registry row's key within the employer
-    QString chave;    // its whole key, for the tables that interno alone does not name
+    QString chave;    // its whole key, for the tables that interno alone does not name; the register rows
+                      // a monthly register's event carried
     int sequencia = 0; // the queue row (esocial), 0 for a row never sent
     QString operacao; // "I", "A", "E"
     QString xmlassinado;

@@ -47,7 +47,8 @@ struct EventoMontado {
     QString erro;     // empty when the event may be sent
     QString tabela;   // the registry table it was built from
     // The registry row's key values in the journal's order for its table ("3/12"), for the tables
-    // whose row the employer and interno alone do not name.
+    // whose row the employer and interno alone do not name; for a monthly register's event, the keys of
+    // the rows it carried.
     QString chave;
 };
 

@@ -7,6 +7,8 @@
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
 
+#include <QDateTime>
+
 namespace {
 
 const int grupoperiodicos = 3;
@@ -87,11 +89,45 @@ void gravarlinha(Connection& c, const QString& tabela, const PeriodoDeControle& 
     });
 }
 
+// Why the period's event may not go (empty when it may): a closing of a period already closed, whose
+// closing was answered with a receipt and no reopening after it, would close it a second time.
+QString recusadoperiodo(Connection& c, const LinhaDeEvento& linha) {
+    if (linha.tabela != QLatin1String("S1299")) return {};
+    const PeriodoDoEvento p = periododachave(linha.interno);
+    Dataset q(c);
+    q.sql()
+        .add("select (select max(envio) from s1299 where empreg=:empreg and meseano=:meseano and ")
+        .add("          indapuracao=:indapuracao and ativo=1 and enviado=1) as fechamento, ")
+        .add("       (select first 1 recibo from s1299 where empreg=:empreg and meseano=:meseano and ")
+        .add("          indapuracao=:indapuracao and ativo=1 and enviado=1 order by envio desc) as recibo, ")
+        .add("       (select max(envio) from s1298 where empreg=:empreg and meseano=:meseano and ")
+        .add("          indapuracao=:indapuracao and ativo=1 and enviado=1) as reabertura ")
+        .add("from rdb$database ");
+    q.setParam("empreg", linha.emprega);
+    q.setParam("meseano", p.mes);
+    q.setParam("indapuracao", p.indapuracao);
+    q.open();
+    const QDateTime fechamento = q.field("fechamento").value().toDateTime();
+    const QDateTime reabertura = q.field("reabertura").value().toDateTime();
+    const QString recibo = q.field("recibo").asString().trimmed();
+    c.endRead();
+    if (!fechamento.isValid() || (reabertura.isValid() && reabertura >= fechamento)) return {};
+    const QString periodo = p.indapuracao == 1 ? p.mes.toString(QStringLiteral("yyyy")) + QStringLiteral(" (Anual)")
+                                               : p.mes.toString(QStringLiteral("MM/yyyy"));
+    return QStringLiteral("Período %1 Já Fechado (Recibo %2): Envie a Reabertura dos Eventos Antes de Outro "
+                          "Fechamento")
+        .arg(periodo, recibo);
+}
+
 RelatoDoEnvio enviar(Connection& c, TVkteSocial& componente, const QString& tabela, const PeriodoDeControle& periodo,
                      const std::function<void()>& gravar) {
     EnvioDeEventos envio(c, componente, periodo.empreg, grupoperiodicos);
-    // The row is kept only when its event is built: a batch left without its answer goes first.
+    // The row is kept only when its event is built: a batch left without its answer goes first, and a
+    // period whose event may not go keeps its rows as they are.
     return envio.gerareenviar({linhadoperiodo(tabela, periodo)}, [&](const LinhaDeEvento& linha) {
+        EventoMontado recusado;
+        recusado.erro = recusadoperiodo(c, linha);
+        if (!recusado.erro.isEmpty()) return recusado;
         gravar();
         return montareventodoperiodo(c, componente, linha);
     });
@@ -126,6 +162,8 @@ EventoMontado montareventodoperiodo(Connection& c, TVkteSocial& componente, cons
         montado.erro = QStringLiteral("Empregador %1 Não Localizado No Cadastro").arg(dalista.emprega);
         return montado;
     }
+    montado.erro = recusadoperiodo(c, dalista);
+    if (!montado.erro.isEmpty()) return montado;
     LinhaDeEvento linha = dalista;
     linha.empcgc = empregador.empcgc;
     const bool fechamento = linha.tabela == QLatin1String("S1299");

@@ -30,11 +30,13 @@ QString periododeapuracao(const QDate& mes, int indapuracao);
 LinhaDeEvento linhadoperiodo(const QString& tabela, const PeriodoDeControle& periodo);
 
 // The event of the period's live unsent row, with the employer's inscription and contact. A row or an
-// employer that is gone and an event refused by its schema give their message in erro.
+// employer that is gone, a closing of a period closed and not reopened since (its closing answered with a
+// receipt, no reopening answered after it) and an event refused by its schema give their message in erro.
 EventoMontado montareventodoperiodo(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha);
 
 // Keep the screen's choices in the period's row and send its event (a batch of the group left without
-// its answer is settled first, as every sending does).
+// its answer is settled first, as every sending does). A closing of a period still closed sends nothing
+// and keeps no row: the sending says so.
 RelatoDoEnvio enviarfechamento(Connection& c, TVkteSocial& componente, const PeriodoDeControle& periodo,
                                const IndicadoresDoFechamento& indicadores);
 RelatoDoEnvio enviarreabertura(Connection& c, TVkteSocial& componente, const PeriodoDeControle& periodo);

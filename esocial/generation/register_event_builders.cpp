@@ -9,11 +9,14 @@
 #include "esocial/writer/events/periodic/union_contribution_event.h"
 #include "frame/data/dataset.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 namespace {
 
 // The register behind each event: its table and month column, the column of the establishment the event
-// is of (none: the employer's month is one event), and the list's columns of the month and of the key's
-// inscription.
+// is of (none: the employer's month is one event), the list's columns of the month and of the key's
+// inscription, and the columns that tell one live row of the event from another (none: the month has one).
 struct CadastroDoEvento {
     const char* tipo;
     const char* tabela;
@@ -21,14 +24,15 @@ struct CadastroDoEvento {
     const char* colunainscricao;
     const char* listames;
     const char* listainscricao;
+    QStringList colunasdalinha;
 };
 
 const CadastroDoEvento cadastros[] = {
-    {"S1250", "apr", "aprmac", "numcgc", "aprmac", "nrcnpj"},
-    {"S1260", "cpr", "cprmac", "numcgc", "cprmac", "nrcnpj"},
-    {"S1270", "anp", "anpmac", "", "anpmac", "cnpj"},
-    {"S1280", "infcep", "meseano", "", "meseano", "cnpj"},
-    {"S1300", "csp", "meseano", "", "meseano", "cnpj"},
+    {"S1250", "apr", "aprmac", "numcgc", "aprmac", "nrcnpj", {"aprseq"}},
+    {"S1260", "cpr", "cprmac", "numcgc", "cprmac", "nrcnpj", {"tipoaq", "cprseq"}},
+    {"S1270", "anp", "anpmac", "", "anpmac", "cnpj", {"codigo", "codlotacao"}},
+    {"S1280", "infcep", "meseano", "", "meseano", "cnpj", {}},
+    {"S1300", "csp", "meseano", "", "meseano", "cnpj", {"cnpjsindic", "tpcontribsind"}},
 };
 
 const CadastroDoEvento* cadastrodo(const QString& tipo) {
@@ -59,6 +63,26 @@ void parametrosdogrupo(Dataset& q, const CadastroDoEvento& r, int emprega, const
     q.setParam("mes", chave.competencia);
     if (*r.colunainscricao) q.setParam("inscricao", chave.cpf);
 }
+
+// The register rows an event carries, by their key columns as read while it was built (the event's chave
+// in the journal): its send state goes to them alone, not to a row added to the month after it was built.
+class LinhasDoEvento {
+public:
+    explicit LinhasDoEvento(const CadastroDoEvento& r) : cadastro_(r) {}
+    void carregar(const Dataset& q) {
+        QJsonArray linha;
+        for (const QString& coluna : cadastro_.colunasdalinha)
+            linha.append(QJsonValue::fromVariant(q.field(coluna).value()));
+        linhas_.append(linha);
+    }
+    void guardar(EventoMontado& montado) const {
+        montado.chave = QString::fromUtf8(QJsonDocument(linhas_).toJson(QJsonDocument::Compact));
+    }
+
+private:
+    const CadastroDoEvento& cadastro_;
+    QJsonArray linhas_;
+};
 
 // Whether the event may be built: its register has live rows and none of them was sent (a sent event
 // of the period is changed only by its rectification, which this list does not make).
@@ -242,7 +266,9 @@ EventoMontado montars1250(Connection& c, TVkteSocial& componente, const LinhaDeE
     q.open();
     QList<std::pair<int, s1250::TTpAquisItem*>> aquisicoes;
     QList<int> tipos;
+    LinhasDoEvento carregadas(*cadastrodo("S1250"));
     for (q.first(); !q.eof(); q.next()) {
+        carregadas.carregar(q);
         estabelecimento.tpInscAdq = q.field("tipcgc").asInteger() == 0 ? tiCNPJ : tiCAEPF;
         const qlonglong tipoaq = q.field("tipoaq").asInteger();
         s1250::TTpAquisItem& a = estabelecimento.TpAquis.Add();
@@ -259,6 +285,7 @@ EventoMontado montars1250(Connection& c, TVkteSocial& componente, const LinhaDeE
     for (auto& [aprseq, aquisicao] : aquisicoes)
         if (!preencherprodutores(c, linha.emprega, chave.competencia, aprseq, *aquisicao, montado.erro))
             return montado;
+    carregadas.guardar(montado);
     gerar(e, montado);
     return montado;
 }
@@ -288,7 +315,9 @@ EventoMontado montars1260(Connection& c, TVkteSocial& componente, const LinhaDeE
     };
     QList<Comercializacao> comercializacoes;
     QList<int> tipos;
+    LinhasDoEvento carregadas(*cadastrodo("S1260"));
     for (q.first(); !q.eof(); q.next()) {
+        carregadas.carregar(q);
         const qlonglong tipoaq = q.field("tipoaq").asInteger();
         s1260::TTpComercItem& t = e.InfoComProd.IdeEstabel.TpComerc.Add();
         if (!tipodoregistro(tipoaq, 5, t.indComerc))
@@ -364,6 +393,7 @@ EventoMontado montars1260(Connection& c, TVkteSocial& componente, const LinhaDeE
             if (!suspensaodoprocesso(c, linha.emprega, p.nrProcJud, p.codSusp, montado.erro)) return montado;
         }
     }
+    carregadas.guardar(montado);
     gerar(e, montado);
     return montado;
 }
@@ -388,7 +418,9 @@ EventoMontado montars1270(Connection& c, TVkteSocial& componente, const LinhaDeE
         .add("order by a.codigo, a.codlotacao ");
     parametrosdogrupo(q, *cadastrodo("S1270"), linha.emprega, chave);
     q.open();
+    LinhasDoEvento carregadas(*cadastrodo("S1270"));
     for (q.first(); !q.eof(); q.next()) {
+        carregadas.carregar(q);
         s1270::TRemunAvNPItem& r = e.remunAvNp.Add();
         const qlonglong emptip = q.field("emptip").asInteger();
         r.tpInsc = emptip == 1 ? tiCNO : emptip == 2 ? tiCAEPF : tiCNPJ;
@@ -409,6 +441,7 @@ EventoMontado montars1270(Connection& c, TVkteSocial& componente, const LinhaDeE
         montado.erro = QStringLiteral("Nenhuma Lotação Ativa nos Avulsos Não Portuários de %1")
                            .arg(mesdoevento(chave.competencia));
     if (!montado.erro.isEmpty()) return montado;
+    carregadas.guardar(montado);
     gerar(e, montado);
     return montado;
 }
@@ -429,6 +462,8 @@ EventoMontado montars1280(Connection& c, TVkteSocial& componente, const LinhaDeE
         .add("  cast(fator13 as varchar(20)) as fator13 from infcep where " + condicaodogrupo(*cadastrodo("S1280")));
     parametrosdogrupo(q, *cadastrodo("S1280"), linha.emprega, chave);
     q.open();
+    LinhasDoEvento carregadas(*cadastrodo("S1280"));
+    carregadas.carregar(q);
     s1280::TInfoSubstPatr& substituicao = e.InfoSubstPatr();
     substituicao.indSubstPatr = q.field("indsubstpatr").asInteger() == 1 ? spParcialmenteSubstituida
                                                                           : spIntegralmenteSubstituida;
@@ -450,6 +485,7 @@ EventoMontado montars1280(Connection& c, TVkteSocial& componente, const LinhaDeE
     for (p.first(); !p.eof(); p.next())
         e.InfoSubstPatrOpPort().Add().cnpjOpPortuario = digitos(p.field("cnpjopportuario").asString());
     c.endRead();
+    carregadas.guardar(montado);
     gerar(e, montado);
     return montado;
 }
@@ -470,7 +506,9 @@ EventoMontado montars1300(Connection& c, TVkteSocial& componente, const LinhaDeE
         .add("order by tpcontribsind, cnpjsindic ");
     parametrosdogrupo(q, *cadastrodo("S1300"), linha.emprega, chave);
     q.open();
+    LinhasDoEvento carregadas(*cadastrodo("S1300"));
     for (q.first(); !q.eof(); q.next()) {
+        carregadas.carregar(q);
         s1300::TContribSindItem& s = e.ContribSind.Add();
         s.cnpjSindic = digitos(q.field("cnpjsindic").asString());
         const qlonglong tipo = q.field("tpcontribsind").asInteger();
@@ -480,26 +518,37 @@ EventoMontado montars1300(Connection& c, TVkteSocial& componente, const LinhaDeE
     }
     c.endRead();
     if (!montado.erro.isEmpty()) return montado;
+    carregadas.guardar(montado);
     gerar(e, montado);
     return montado;
 }
 
 namespace {
 
-// The rows of the journalled event in its register: those of its key not sent yet.
+// The rows of the journalled event in its register: those it carried (its chave) still live and not sent.
 bool gravarnogrupo(Connection& c, const EventoDoJournal& e, const QString& colunas, const QString& protocolo,
                    const QString& recibo) {
     const CadastroDoEvento* r = cadastrodo(e.tipo);
     if (!r) return false;
     const ChavePeriodica chave = lerchaveperiodica(e.interno);
+    QString condicao = condicaodogrupo(*r) + "and enviado=0 ";
+    for (const QString& coluna : r->colunasdalinha)
+        condicao += QStringLiteral("and %1=:%1 ").arg(coluna);
     Dataset q(c);
     q.sql()
         .add(QStringLiteral("update %1 set %2 ").arg(QLatin1String(r->tabela), colunas))
-        .add("where " + condicaodogrupo(*r) + "and enviado=0 ");
-    parametrosdogrupo(q, *r, e.emprega, chave);
-    q.setParam("protocolo", protocolo);
-    if (colunas.contains(QLatin1String(":recibo"))) q.setParam("recibo", recibo);
-    q.exec();
+        .add("where " + condicao);
+    for (const QJsonValue& carregada : QJsonDocument::fromJson(e.chave.toUtf8()).array()) {
+        const QJsonArray valores = carregada.toArray();
+        if (valores.size() != r->colunasdalinha.size()) continue;
+        parametrosdogrupo(q, *r, e.emprega, chave);
+        for (int i = 0; i < valores.size(); ++i)
+            q.setParam(r->colunasdalinha[i], valores[i].isString() ? QVariant(valores[i].toString())
+                                                                   : QVariant(qlonglong(valores[i].toDouble())));
+        q.setParam("protocolo", protocolo);
+        if (colunas.contains(QLatin1String(":recibo"))) q.setParam("recibo", recibo);
+        q.exec();
+    }
     return true;
 }
 

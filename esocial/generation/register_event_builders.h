@@ -4,8 +4,9 @@
 // S-1270 (non-port casual workers), S-1280 (complementary information) and S-1300 (the employer's union
 // contribution). eSocial takes one event per employer, period and, for S-1250 and S-1260, establishment:
 // the rows of that event make one row of the sending (one key), the first builds it from every live row
-// of its register, the rest are the same event. The send state goes back to those register rows
-// (protocolo on the batch's receipt; enviado, recibo and envio once the event is answered with a receipt).
+// of its register, the rest are the same event. The send state goes back to the register rows the event
+// carried, by their keys as it was built, never to a row added after it (protocolo on the batch's
+// receipt; enviado, recibo and envio once the event is answered with a receipt).
 #include "esocial/generation/periodic_event_builders.h"
 
 struct EventoDoJournal;

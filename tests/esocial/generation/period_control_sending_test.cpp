@@ -112,6 +112,46 @@ TEST_F(EnvioDoControleDoPeriodo, AReopenedPeriodClosedAgainKeepsEachSendingsRow)
                     "(select evtremun, enviado, recibo from s1299 order by recibo)"),
               "0:1:1.2.0000000000000000001 1:1:1.2.0000000000000000003");
     EXPECT_EQ(valor("select count(*) from loteesocial where grupo=3 and estado='processado'"), "3");
+
+    // Closed again and not reopened: a fourth sending is refused as the second was not.
+    const RelatoDoEnvio outro = enviarfechamento(conexao, *c, anual, {});
+    EXPECT_EQ(outro.retorno, (QStringList{"S1299 2026-12/1 2026: Período 2026 (Anual) Já Fechado (Recibo "
+                                          "1.2.0000000000000000003): Envie a Reabertura dos Eventos Antes de Outro "
+                                          "Fechamento",
+                                          "Nenhum Evento Para Enviar"}));
+    EXPECT_EQ(valor("select count(*) from s1299"), "2");
+}
+
+// A period whose closing was answered with a receipt and not reopened since is closed: closing it again
+// sends nothing and keeps no new row, and says so; another month, or the same month's annual period,
+// still closes.
+TEST_F(EnvioDoControleDoPeriodo, AClosedPeriodIsNotClosedAgainUntilItIsReopened) {
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
+    auto c = componente(servidor);
+    IndicadoresDoFechamento i;
+    i.evtremun = true;
+    ASSERT_TRUE(enviarfechamento(conexao, *c, maio, i).processado);
+    ASSERT_EQ(servidor.requisicoes().size(), 2); // sent and queried
+
+    i.evtpgtos = true;
+    const RelatoDoEnvio r = enviarfechamento(conexao, *c, maio, i);
+    EXPECT_EQ(r.retorno, (QStringList{"S1299 2026-05/0 2026-05: Período 05/2026 Já Fechado (Recibo "
+                                      "1.2.0000000000000000001): Envie a Reabertura dos Eventos Antes de Outro "
+                                      "Fechamento",
+                                      "Nenhum Evento Para Enviar"}));
+    EXPECT_FALSE(r.enviado);
+    EXPECT_EQ(servidor.requisicoes().size(), 2);
+    EXPECT_EQ(valor("select count(*) || ' ' || max(evtpgtos) || ' ' || max(enviado) from s1299"), "1 0 1");
+    EXPECT_EQ(valor("select count(*) from loteevento"), "1");
+
+    EXPECT_TRUE(enviarfechamento(conexao, *c, PeriodoDeControle{1, QDate(2026, 6, 1), 0}, i).processado);
+    EXPECT_TRUE(enviarfechamento(conexao, *c, PeriodoDeControle{1, QDate(2026, 5, 1), 1}, i).processado);
+    // The reopening, sent, opens the month to its next closing.
+    ASSERT_TRUE(enviarreabertura(conexao, *c, maio).processado);
+    EXPECT_TRUE(enviarfechamento(conexao, *c, maio, i).processado);
+    EXPECT_EQ(valor("select list(meseano || '/' || indapuracao || ':' || evtpgtos || ':' || enviado, ' ') from "
+                    "(select * from s1299 order by recibo)"),
+              "2026-05-01/0:0:1 2026-06-01/0:1:1 2026-05-01/1:1:1 2026-05-01/0:1:1");
 }
 
 TEST_F(EnvioDoControleDoPeriodo, TheContingencyRequestCarriesTheContactPerson) {

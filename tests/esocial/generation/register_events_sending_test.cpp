@@ -323,4 +323,90 @@ INSTANTIATE_TEST_SUITE_P(
             "infcep"}),
     [](const ::testing::TestParamInfo<CasoDeCadastro>& i) { return std::string(i.param.nome); });
 
+// A row added to the register's month while its event is on the way (after the event was built, before its
+// answer) was never in the event: the answer marks the rows built, by their keys, and leaves it unsent.
+struct CasoDeLinhaNova {
+    const char* nome;
+    QStringList dados;
+    const char* lista;
+    const char* nova;    // the row added once the event is built
+    const char* estados; // each row's key and send state, enviado:protocolo:recibo
+    const char* esperado;
+};
+
+class LinhaNovaDoCadastro : public EnvioDosCadastrosPeriodicos,
+                            public ::testing::WithParamInterface<CasoDeLinhaNova> {};
+
+TEST_P(LinhaNovaDoCadastro, AddedWhileTheEventIsOnTheWayStaysUnsent) {
+    const CasoDeLinhaNova& caso = GetParam();
+    for (const QString& sql : caso.dados)
+        db.exec(sql);
+    // The answer comes on the query after the sending: the row added meanwhile sees the protocol written
+    // and then the receipts.
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco-depois"));
+    auto c = componente(servidor);
+    EnvioDeEventos envio(conexao, *c, 1, 3);
+    const RelatoDoEnvio r = envio.gerareenviar(lista(caso.lista), [&](const LinhaDeEvento& l) {
+        const EventoMontado m = montareventoperiodico(conexao, *c, l);
+        db.exec(QString::fromLatin1(caso.nova));
+        return m;
+    });
+    ASSERT_TRUE(r.enviado) << r.retorno.join(u'|').toStdString();
+    ASSERT_TRUE(envio.consultar(r.lote).processado);
+    EXPECT_EQ(db.scalar(QString::fromLatin1(caso.estados)), QString::fromLatin1(caso.esperado));
+    // The event carried only the rows built.
+    EXPECT_EQ(xmls().size(), 1);
+}
+
+// S-1300: union 11222333000181's compulsory 123.45 built; 33000167000101's assistance 50.00 added.
+// S-1250: establishment 11444777000161's kind 0 built; its kind 1 (aprseq 2) added.
+// S-1260: CAEPF 12345678900100's kind 1 built; its kind 3 (cprseq 2) added.
+// S-1270: establishment 1 on LOT01 built; establishment 2's row on LOT01 added.
+INSTANTIATE_TEST_SUITE_P(
+    Cadastros, LinhaNovaDoCadastro,
+    ::testing::Values(
+        CasoDeLinhaNova{
+            "ContribuicaoSindical",
+            {"insert into csp (empreg, meseano, cnpjsindic, tpcontribsind, vlrcontribsind) values (1, '2026-05-01', "
+             "'11222333000181', 0, 123.45)"},
+            "esocial_listas1300",
+            "insert into csp (empreg, meseano, cnpjsindic, tpcontribsind, vlrcontribsind) values (1, '2026-05-01', "
+            "'33000167000101', 2, 50.00)",
+            "select list(cnpjsindic || ':' || enviado || ':' || coalesce(protocolo, '-') || ':' || coalesce(recibo, "
+            "'-'), ' ') from (select * from csp order by cnpjsindic)",
+            "11222333000181:1:1.2.202103.0000000000000000042:1.2.0000000000000000001 33000167000101:0:-:-"},
+        CasoDeLinhaNova{
+            "Aquisicao",
+            {"insert into apr (empreg, aprmac, aprseq, tipoaq, tipcgc, numcgc) values (1, '2026-05-01', 1, 0, 0, "
+             "'11444777000161')",
+             "insert into aprdp (empreg, aprmac, tipoaq, aprseq, tipcgc, numcgc, nomepr) values (1, '2026-05-01', 0, "
+             "1, 1, '12345678909', 'JOSE')"},
+            "esocial_listas1250",
+            "insert into apr (empreg, aprmac, aprseq, tipoaq, tipcgc, numcgc) values (1, '2026-05-01', 2, 1, 0, "
+            "'11444777000161')",
+            "select list(aprseq || ':' || enviado || ':' || coalesce(protocolo, '-') || ':' || coalesce(recibo, '-'), "
+            "' ') from (select * from apr order by aprseq)",
+            "1:1:1.2.202103.0000000000000000042:1.2.0000000000000000001 2:0:-:-"},
+        CasoDeLinhaNova{
+            "Comercializacao",
+            {"insert into cpr (empreg, cprmac, tipoaq, cprseq, tipcgc, numcgc) values (1, '2026-05-01', 1, 1, 1, "
+             "'12345678900100')"},
+            "esocial_listas1260",
+            "insert into cpr (empreg, cprmac, tipoaq, cprseq, tipcgc, numcgc) values (1, '2026-05-01', 3, 2, 1, "
+            "'12345678900100')",
+            "select list(cprseq || ':' || enviado || ':' || coalesce(protocolo, '-') || ':' || coalesce(recibo, '-'), "
+            "' ') from (select * from cpr order by cprseq)",
+            "1:1:1.2.202103.0000000000000000042:1.2.0000000000000000001 2:0:-:-"},
+        CasoDeLinhaNova{
+            "Avulsos",
+            {"insert into anp (empreg, anpmac, codigo, codlotacao, vrbccp00) values (1, '2026-05-01', 1, 'LOT01', "
+             "3000.00)"},
+            "esocial_listas1270",
+            "insert into anp (empreg, anpmac, codigo, codlotacao, vrbccp00) values (1, '2026-05-01', 2, 'LOT01', "
+            "500.00)",
+            "select list(codigo || ':' || enviado || ':' || coalesce(protocolo, '-') || ':' || coalesce(recibo, '-'), "
+            "' ') from (select * from anp order by codigo)",
+            "1:1:1.2.202103.0000000000000000042:1.2.0000000000000000001 2:0:-:-"}),
+    [](const ::testing::TestParamInfo<CasoDeLinhaNova>& i) { return std::string(i.param.nome); });
+
 } // namespace

@@ -110,6 +110,24 @@ TEST_F(TelasDoControleDoPeriodo, TheClosingScreenSendsItsBoxesAndThenTheReopenin
     EXPECT_TRUE(mensagens.texts("error").isEmpty()) << mensagens.texts().join(u'|').toStdString();
 }
 
+TEST_F(TelasDoControleDoPeriodo, AMonthClosedIsNotClosedAgainAndTheScreenSaysWhy) {
+    Tffechamento f(nullptr, programa.path());
+    f.show();
+    f.evtremun->setChecked(true);
+    f.botaogerar->click();
+    ASSERT_EQ(db.scalar("select enviado || ' ' || recibo from s1299"), "1 1.2.0000000000000000001");
+
+    f.evtpgtos->setChecked(true);
+    f.botaogerar->click();
+    EXPECT_EQ(f.mmoRet->toPlainText(),
+              "S1299 2026-12/0 2026-12: Período 12/2026 Já Fechado (Recibo 1.2.0000000000000000001): Envie a "
+              "Reabertura dos Eventos Antes de Outro Fechamento\nNenhum Evento Para Enviar");
+    EXPECT_TRUE(f.Memo1->toPlainText().isEmpty());
+    EXPECT_EQ(servidor.requisicoes().size(), 2);
+    EXPECT_EQ(db.scalar("select count(*) || ' ' || max(evtpgtos) from s1299"), "1 0");
+    EXPECT_TRUE(mensagens.texts("error").isEmpty()) << mensagens.texts().join(u'|').toStdString();
+}
+
 TEST_F(TelasDoControleDoPeriodo, TheContingencyScreenSendsTheRequestWithItsContact) {
     Tfcontingencia f(nullptr, programa.path());
     f.show();

@@ -234,6 +234,9 @@ TEST_F(CondensedAmounts, AFittingTextIsDrawnAsBeforeAndAWideOneCondensedToItsBox
         EXPECT_LT(op.font.stretch(), 95) << v.toStdString();
         EXPECT_LE(QFontMetricsF(op.font).horizontalAdvance(v), largura * 0.97 - 1) << v.toStdString();
     }
+    // The page store keeps the condensed face (a preview or a reprint from it draws the same).
+    const ReportDocument guardado = ReportDocument::fromPageStream(d.toPageStream());
+    EXPECT_EQ(operacao(guardado, valores[1]).font.stretch(), operacao(d, valores[1]).font.stretch());
     const DrawOp& piso = operacao(d, enorme);
     EXPECT_EQ(piso.font.stretch(), 60);
     EXPECT_FALSE(piso.clip); // whole, past its box

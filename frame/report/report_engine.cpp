@@ -359,7 +359,7 @@ private:
         return h;
     }
 
-    // Whether the text stays inside its rectangle as any device draws it: a margin covers the small
+    // The width a text may take in its rectangle as any device draws it: a margin covers the small
     // differences between the screen's and the printer's glyph widths.
     static qreal usableWidth(const DrawOp& op) { return op.rect.width() * 0.97 - 1; }
 
@@ -369,6 +369,7 @@ private:
         return it->second;
     }
 
+    // Whether the text stays inside its rectangle as any device draws it.
     bool fitsItsRect(const ReportElement& e, const DrawOp& op) {
         const QFontMetricsF& fm = metricsOf(e);
         const qreal width = usableWidth(op);

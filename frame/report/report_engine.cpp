@@ -359,13 +359,20 @@ private:
         return h;
     }
 
-    // Whether the text stays inside its rectangle as any device draws it: a margin covers the small
+    // The width a text may take in its rectangle as any device draws it: a margin covers the small
     // differences between the screen's and the printer's glyph widths.
-    bool fitsItsRect(const ReportElement& e, const DrawOp& op) {
+    static qreal usableWidth(const DrawOp& op) { return op.rect.width() * 0.97 - 1; }
+
+    const QFontMetricsF& metricsOf(const ReportElement& e) {
         auto it = metrics_.find(&e);
         if (it == metrics_.end()) it = metrics_.emplace(&e, QFontMetricsF(e.font)).first;
-        const QFontMetricsF& fm = it->second;
-        const qreal width = op.rect.width() * 0.97 - 1;
+        return it->second;
+    }
+
+    // Whether the text stays inside its rectangle as any device draws it.
+    bool fitsItsRect(const ReportElement& e, const DrawOp& op) {
+        const QFontMetricsF& fm = metricsOf(e);
+        const qreal width = usableWidth(op);
         if (op.wordWrap || op.text.contains(QLatin1Char('\n'))) {
             const QRectF need = fm.boundingRect(QRectF(0, 0, width, 1e6), op.alignment | Qt::TextWordWrap, op.text);
             return need.width() <= width && need.height() <= op.rect.height();
@@ -373,17 +380,47 @@ private:
         return fm.height() <= op.rect.height() + 1 && fm.horizontalAdvance(op.text) <= width;
     }
 
+    // A one-line text too wide for its rectangle, in the widest stretch of its font that holds it, no
+    // narrower than the element's floor; at the floor it is drawn whole, unclipped, reaching out of the
+    // rectangle away from its aligned side. A text too high for its rectangle is left as it is:
+    // condensing would not help it.
+    void condenseToFit(const ReportElement& e, DrawOp& op) {
+        if (op.wordWrap || op.text.contains(QLatin1Char('\n'))) return;
+        const QFontMetricsF& fm = metricsOf(e);
+        const qreal width = usableWidth(op);
+        const qreal advance = fm.horizontalAdvance(op.text);
+        if (fm.height() > op.rect.height() + 1 || advance <= width || width <= 0) return;
+        const int own = e.font.stretch() > 0 ? e.font.stretch() : 100;
+        const int floor = std::max(1, own * e.condenseFloor / 100);
+        QFont font = e.font;
+        // Glyph advances round at each stretch: measured again until the text holds.
+        for (int stretch = std::max(floor, int(std::floor(own * width / advance)));; --stretch) {
+            font.setStretch(stretch);
+            const qreal condensed = QFontMetricsF(font).horizontalAdvance(op.text);
+            if (condensed <= width) {
+                op.fits = true;
+                break;
+            }
+            if (stretch <= floor) {
+                op.clip = false;
+                widen(op, condensed / 0.97 + 1);
+                break;
+            }
+        }
+        op.font = font;
+    }
+
     // A text that sizes itself is as wide as its text on each row, at least its own width, growing away
     // from the side it is aligned to.
-    void widenToText(const ReportElement& e, DrawOp& op) {
-        auto it = metrics_.find(&e);
-        if (it == metrics_.end()) it = metrics_.emplace(&e, QFontMetricsF(e.font)).first;
-        const qreal largura = std::ceil(it->second.horizontalAdvance(op.text)) + 1;
+    void widenToText(const ReportElement& e, DrawOp& op) { widen(op, metricsOf(e).horizontalAdvance(op.text)); }
+
+    static void widen(DrawOp& op, qreal advance) {
+        const qreal largura = std::ceil(advance) + 1;
         if (largura <= op.rect.width()) return;
         const qreal mais = largura - op.rect.width();
-        if (e.alignment & Qt::AlignRight)
+        if (op.alignment & Qt::AlignRight)
             op.rect.setLeft(op.rect.left() - mais);
-        else if (e.alignment & Qt::AlignHCenter)
+        else if (op.alignment & Qt::AlignHCenter)
             op.rect.adjust(-mais / 2, 0, mais / 2, 0);
         else
             op.rect.setWidth(largura);
@@ -453,6 +490,7 @@ private:
                 if (e.stretch) op.rect.setHeight(h - e.rect.top());
                 if (e.autoSize && !op.pageInfo && op.rotation == 0) widenToText(e, op);
                 op.fits = !op.pageInfo && op.rotation == 0 && fitsItsRect(e, op);
+                if (!op.fits && e.condenseFloor > 0 && !op.pageInfo && op.rotation == 0) condenseToFit(e, op);
                 break;
             }
             }

@@ -73,6 +73,10 @@ struct ReportElement {
     bool clip = true;     // text outside the rectangle is cut off
     bool stretch = false; // a memo grows its band to fit its text; a line grows with its band
     bool autoSize = false; // a level text widens to its text on each row, away from its aligned side
+    // A one-line text wider than its rectangle is drawn condensed (its font's stretch) down to this
+    // percentage of its width rather than cut, so that an amount never loses digits; beyond it the text
+    // is drawn at that width, whole, past its rectangle. 0: the text is cut as `clip` says.
+    int condenseFloor = 0;
     // A text turned counter-clockwise by these degrees (0 to 359) about its rectangle's centre: at 90 or
     // 270 read along the rectangle's height (the stub of a payslip signed on its edge), at any other angle
     // along the longest line through the centre that the rectangle holds.
@@ -106,6 +110,10 @@ struct ReportElement {
     ReportElement& stretching(bool on = true) {
         stretch = on;
         wordWrap = on || wordWrap;
+        return *this;
+    }
+    ReportElement& condensedToFit(int floorPercent = 60) {
+        condenseFloor = floorPercent;
         return *this;
     }
     ReportElement& formatted(const QString& format) {

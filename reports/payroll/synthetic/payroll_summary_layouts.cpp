@@ -237,11 +237,19 @@ void montarbandadoresumo(ReportLayout& layout, bool fontepequena) {
     const QFont itemnegrito = reportFont("Arial", fontepequena ? 8 : 11, true);
     const QFont titulo = reportFont("Arial", 13, true);
     const auto texto = [&](const QRectF& r, const QStringList& tipos, const char* coluna, const QFont& f,
-                           Qt::Alignment a = Qt::AlignLeft) {
+                           Qt::Alignment a = Qt::AlignLeft) -> ReportElement& {
         const QString c = coluna;
-        b.computed(r, [tipos, c](const ReportRow& row) {
-             return tipos.contains(row.value("TIPO")) ? row.value(c) : QString();
-         }).withFont(f).aligned(a | Qt::AlignVCenter);
+        return b
+            .computed(r, [tipos, c](const ReportRow& row) {
+                return tipos.contains(row.value("TIPO")) ? row.value(c) : QString();
+            })
+            .withFont(f)
+            .aligned(a | Qt::AlignVCenter);
+    };
+    // The amounts' columns are laid out for the figures of an office's month; a larger one (a total above
+    // a million in 62 pixels) is drawn condensed, never cut: a printed amount keeps all its digits.
+    const auto valores = [&](const QRectF& r, const QStringList& tipos, const char* coluna, const QFont& f) {
+        texto(r, tipos, coluna, f, Qt::AlignRight).condensedToFit();
     };
     const auto rotulo = [&](const QRectF& r, const QString& tipo, const QString& t, const QFont& f,
                             Qt::Alignment a = Qt::AlignLeft) {
@@ -264,9 +272,14 @@ void montarbandadoresumo(ReportLayout& layout, bool fontepequena) {
         for (int i = 0; i < 5; ++i) {
             const Qt::Alignment a = i >= 2 ? Qt::AlignRight : Qt::AlignLeft;
             rotulo(QRectF(xs[i], 0, ls[i], 14), "CH", cabecalho[i], negrito, a);
-            texto(QRectF(xs[i], 0, ls[i], 14), lado == 0 ? QStringList{"I", "IB"} : QStringList{"I"}, lados[lado][i],
-                  item, a);
-            if (lado == 1) texto(QRectF(xs[i], 0, ls[i], 14), {"IB"}, lados[lado][i], itemnegrito, a);
+            const auto celula = [&](const QStringList& tipos, const QFont& f) {
+                if (i >= 2)
+                    valores(QRectF(xs[i], 0, ls[i], 14), tipos, lados[lado][i], f);
+                else
+                    texto(QRectF(xs[i], 0, ls[i], 14), tipos, lados[lado][i], f, a);
+            };
+            celula(lado == 0 ? QStringList{"I", "IB"} : QStringList{"I"}, item);
+            if (lado == 1) celula({"IB"}, itemnegrito);
         }
     }
     // Blocks: a label and three amounts, or four label-amount pairs.
@@ -275,7 +288,7 @@ void montarbandadoresumo(ReportLayout& layout, bool fontepequena) {
     texto(QRectF(0, 0, 158, 14), {"H"}, "C1", negrito);
     static const char* const tres[] = {"C2", "C3", "C4"};
     for (int i = 0; i < 3; ++i) {
-        texto(QRectF(160 + i * coluna, 0, coluna - 4, 14), {"L"}, tres[i], fonte, Qt::AlignRight);
+        valores(QRectF(160 + i * coluna, 0, coluna - 4, 14), {"L"}, tres[i], fonte);
         texto(QRectF(160 + i * coluna, 0, coluna - 4, 14), {"H"}, tres[i], negrito, Qt::AlignRight);
     }
     const qreal par = w / 4;
@@ -291,7 +304,7 @@ void montarbandadoresumo(ReportLayout& layout, bool fontepequena) {
         const qreal x = p * par + (p > 0 ? mais : 0);
         const qreal rotulo = par * 0.63 + (p == 0 ? mais : 0) - (p == 3 ? mais : 0);
         texto(QRectF(x, 0, rotulo, 14), {"P"}, pares[2 * p], rotulopar);
-        texto(QRectF(x + rotulo, 0, par * 0.35, 14), {"P"}, pares[2 * p + 1], valorpar, Qt::AlignRight);
+        valores(QRectF(x + rotulo, 0, par * 0.35, 14), {"P"}, pares[2 * p + 1], valorpar);
     }
     for (int i = 0; i < 3; ++i)
         texto(QRectF(i * w / 3, 0, w / 3 - 4, 14), {"X"}, pares[i], fonte);
@@ -302,7 +315,10 @@ void montarbandadoresumo(ReportLayout& layout, bool fontepequena) {
     for (int i = 0; i < 5; ++i) {
         const Qt::Alignment a = i >= 2 ? Qt::AlignRight : Qt::AlignLeft;
         rotulo(QRectF(xp[i], 0, lp[i], 14), "CP", cabecalhop[i], negrito, a);
-        texto(QRectF(xp[i], 0, lp[i], 14), {"IP"}, lados[0][i], item, a);
+        if (i >= 2)
+            valores(QRectF(xp[i], 0, lp[i], 14), {"IP"}, lados[0][i], item);
+        else
+            texto(QRectF(xp[i], 0, lp[i], 14), {"IP"}, lados[0][i], item, a);
     }
     texto(QRectF(0, 0, w * 0.7, 14), {"E"}, "C1", fonte);
     texto(QRectF(w * 0.7, 0, w * 0.3, 14), {"E"}, "C2", fonte, Qt::AlignRight);

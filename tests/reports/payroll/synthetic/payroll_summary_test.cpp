@@ -11,6 +11,7 @@
 
 #include <QDateEdit>
 #include <QFile>
+#include <QRegularExpression>
 
 // The synthetic sheet of June 2025 (plan 5: "1" GERAL above "1.001" PRODUCAO and "1.002" ESCRITORIO):
 // ANA under PRODUCAO with salary 2,500.00 and INSS 200.00, BRUNO under ESCRITORIO with 1,000.00 and
@@ -99,6 +100,39 @@ TEST_F(PayrollSummaryTest, GeneralSummaryTotalsEqualTheItemsAndTheAnalyticSheet)
     const QString a = pdfPages(analitica).join("\f");
     for (const char* t : {"Créditos: 3.500,00", "Débitos: 280,00", "Líquido: 3.220,00"})
         EXPECT_TRUE(a.contains(QString::fromUtf8(t))) << t << "\n" << a.toStdString();
+}
+
+// A month whose totals pass a million, as an office of 10,000 workers has: CARLA, under PRODUCAO, carries
+// what the rest of them would (salary 45,000,000.00 for 2,200,000 hours, INSS 8,475.55, base 45,000,000.00).
+// Worked, with ANA and BRUNO:
+//   0001 SALARIO  3 workers, hours 2,200,000.00, 2,500 + 1,000 + 45,000,000 = 45,003,500.00
+//   5001 INSS     200 + 80 + 8,475.55 = 8,755.55; net 2,300 + 920 + 44,991,524.45 = 44,994,744.45
+//   INSS by centre: PRODUCAO base 45,002,500.00: employer 20 % 9,000,500.00, RAT 3 % 1,350,075.00, third
+//   parties 5.8 % 2,610,145.00; ESCRITORIO 200.00, 30.00, 58.00. Employer 9,000,700.00 + RAT 1,350,105.00 =
+//   10,350,805.00; third parties 2,610,203.00; total 10,350,805 + 2,610,203 + 8,755.55 = 12,969,763.55.
+// The item list's 62-pixel columns hold no more than 999.999,99 at full width: each figure must read whole
+// and apart from its neighbours (the month's agreement reads the net from this line).
+TEST_F(PayrollSummaryTest, AMonthAboveAMillionPrintsEveryFigureWholeAndApart) {
+    trabalhador({3, "CARLA"});
+    item(3, 1, 1, "45000000.00", "1.001", 0, "SALARIO");
+    item(3, 1, 5001, "8475.55", "1.001", 0, "INSS");
+    item(3, 1, 9003, "45000000.00", "1.001", 0, "TOTAL DE PROVENTOS");
+    item(3, 1, 9004, "8475.55", "1.001", 0, "TOTAL DE DESCONTOS");
+    item(3, 1, 9005, "44991524.45", "1.001", 0, "LIQUIDO A RECEBER");
+    item(3, 1, 9011, "45000000.00", "1.001");
+    db.exec("update cal set calhrs=2200000 where calcod=3 and calpro=1");
+    const QString p = pagina(contexto());
+    for (const char* t : {"0001 SALARIO 3,00 2.200.000,00 45.003.500,00 5001 INSS 3,00 0,00 8.755,55",
+                          "9003 TOTAL DE PROVENTOS 3,00 0,00 45.003.500,00", "9004 TOTAL DE DESCONTOS 3,00 0,00 8.755,55",
+                          "9005 LIQUIDO A RECEBER 3,00 0,00 44.994.744,45", "I N S S 45.003.500,00 0,00 0,00",
+                          "DESC. 3ºS-RAT 45.003.500,00", "EMPRESA 9.000.700,00 0,00 0,00",
+                          "RAT (FAP=1,5000) 1.350.105,00 0,00 0,00",
+                          "SEGURADOS 8.755,55 EMPRESA 10.350.805,00 TERCEIROS 2.610.203,00 DEDUÇÕES 0,00",
+                          "RET./COMP./DED. 0,00 TOTAL 12.969.763,55 COOP. TRABALHO 0,00 SALDO 0,00"}) {
+        // Apart: nothing runs into the line's first or last figure.
+        const QRegularExpression inteira("(^|\\s)" + QRegularExpression::escape(QString::fromUtf8(t)) + "(\\s|$)");
+        EXPECT_TRUE(p.contains(inteira)) << t << "\n" << p.toStdString();
+    }
 }
 
 TEST_F(PayrollSummaryTest, ComplementaryTerminationSumsWithTheMonthlyPayrollPerItem) {

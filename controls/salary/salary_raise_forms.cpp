@@ -178,7 +178,8 @@ void Tfplnaum::gerarClick() {
         QList<LinhaPlanilhaAumento> linhas;
         for (int i = 0; funcionarios.isOpen() && i < funcionarios.recordCount(); ++i) {
             funcionarios.setRow(i);
-            linhas.append({funcionarios.field("funnom").asString(), funcionarios.field("matricula").asString(),
+            linhas.append({funcionarios.field("funnom").asString(),
+                           funcionarios.field("matricula").asString(),
                            funcionarios.field("funsal").asMoney()});
         }
         if (funcionarios.isOpen() && !funcionarios.isEmpty()) funcionarios.setRow(0);

@@ -43,7 +43,8 @@ void colocarnotopo(QGridLayout* topo, const QList<std::pair<QString, QWidget*>>&
 }
 
 GradesDoArquivo montargradesdoarquivo(QWidget* dono, QLayout* topo, Dataset& centro, int larguradocentro,
-                                      Dataset& funcionarios, const QList<GridColumn>& colunas, Dataset& verbas) {
+                                      Dataset& funcionarios, const QList<GridColumn>& colunas,
+                                      Dataset& verbas) {
     const auto grade = [dono](const char* nome, Dataset* dados, const QList<GridColumn>& colunasdagrade) {
         auto* g = new DataGrid(dono);
         g->setObjectName(nome);
@@ -55,7 +56,10 @@ GradesDoArquivo montargradesdoarquivo(QWidget* dono, QLayout* topo, Dataset& cen
     g.centros = grade("RxDBGrid1", &centro, {{"PCCNOM", "Centro de Custos", larguradocentro}});
     g.funcionarios = grade("RxDBGrid3", &funcionarios, colunas);
     g.verbas = grade("RxDBGrid2", &verbas,
-                     {{"CALPRO", "Cód", 50}, {"CALNOM", "Descrição", 220}, {"CALREF", "Ref.", 60}, {"CALVAL", "Valor", 90}});
+                     {{"CALPRO", "Cód", 50},
+                      {"CALNOM", "Descrição", 220},
+                      {"CALREF", "Ref.", 60},
+                      {"CALVAL", "Valor", 90}});
     g.verbas->setEnabled(false);
     verbas.setDisplayFormat("calval", ",0.00");
     auto* l = new QVBoxLayout(dono);

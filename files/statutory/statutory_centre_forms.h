@@ -41,7 +41,8 @@ struct GradesDoArquivo {
     QMenu* menudosfuncionarios = nullptr;
 };
 GradesDoArquivo montargradesdoarquivo(QWidget* dono, QLayout* topo, Dataset& centro, int larguradocentro,
-                                      Dataset& funcionarios, const QList<GridColumn>& colunas, Dataset& verbas);
+                                      Dataset& funcionarios, const QList<GridColumn>& colunas,
+                                      Dataset& verbas);
 
 // The levels of the current establishment's plan into `nivel`, the first chosen. Throws DatabaseError (a
 // read of the caller's lernobanco).

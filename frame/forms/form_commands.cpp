@@ -88,7 +88,8 @@ TQzComboBox* novalista(QWidget* pai, const QString& nome, const QStringList& ite
     return c;
 }
 
-DataGrid* novagrade(QWidget* formulario, const QString& nome, Dataset* dados, const QList<GridColumn>& colunas) {
+DataGrid* novagrade(QWidget* formulario, const QString& nome, Dataset* dados,
+                    const QList<GridColumn>& colunas) {
     auto* g = new DataGrid(formulario);
     g->setObjectName(nome);
     g->setColumns(colunas);

@@ -51,7 +51,8 @@ TCampos* novocampo(QWidget* pai, const QString& nome, int tamanho, const QString
 TQzComboBox* novalista(QWidget* pai, const QString& nome, const QStringList& itens);
 // A grid of a form over `dados` with its object name and columns; the form filters its events (the focus
 // entering a list opens it).
-DataGrid* novagrade(QWidget* formulario, const QString& nome, Dataset* dados, const QList<GridColumn>& colunas);
+DataGrid* novagrade(QWidget* formulario, const QString& nome, Dataset* dados,
+                    const QList<GridColumn>& colunas);
 // The grids of a form side by side in a row of `corpo` that takes the height left, the last grid taking the
 // width left.
 void colocarladoalado(QVBoxLayout* corpo, const QList<QWidget*>& grades);

@@ -59,8 +59,9 @@ QLabel* avisodaplanilha(QWidget* formulario, const QStringList& mais) {
     return aviso;
 }
 
-void importarplanilha(QWidget* formulario, QLineEdit* campo, const char* unidade, const QString& concluido,
-                      const std::function<void(const AvisoDaImportacao& andamento, const AvisoDaImportacao& falha)>& importar) {
+void importarplanilha(
+    QWidget* formulario, QLineEdit* campo, const char* unidade, const QString& concluido,
+    const std::function<void(const AvisoDaImportacao& andamento, const AvisoDaImportacao& falha)>& importar) {
     if (!fsplash) new Tfsplash;
     try {
         importar([](const QString& texto) { mensagemdeespera(texto); },
@@ -78,7 +79,8 @@ void importarplanilha(QWidget* formulario, QLineEdit* campo, const char* unidade
 }
 
 QString planilhaasalvar(QWidget* formulario, const QString& titulo) {
-    return QFileDialog::getSaveFileName(formulario, titulo, QString(), "Arquivos Excel 2004 em diante (*.xlsx)");
+    return QFileDialog::getSaveFileName(formulario, titulo, QString(),
+                                        "Arquivos Excel 2004 em diante (*.xlsx)");
 }
 
 void abrirplanilhasalva(const QString& arquivo) {
@@ -86,7 +88,8 @@ void abrirplanilhasalva(const QString& arquivo) {
 }
 
 void salvarplanilha(QWidget* formulario, const char* unidade, const std::function<QString(QWidget*)>& destino,
-                    const std::function<void(const QString&)>& abrir, const std::function<void(const QString&)>& escrever) {
+                    const std::function<void(const QString&)>& abrir,
+                    const std::function<void(const QString&)>& escrever) {
     const QString arquivo = destino ? destino(formulario) : QString();
     if (arquivo.isEmpty()) return;
     try {

@@ -33,8 +33,9 @@ using AvisoDaImportacao = std::function<void(const QString&)>;
 // (as of `unidade`) for the rows it refuses. A failure that stops it closes the wait window and shows the
 // error window; otherwise the end beeps, closes the wait window and says `concluido`. The field has the
 // focus after.
-void importarplanilha(QWidget* formulario, QLineEdit* campo, const char* unidade, const QString& concluido,
-                      const std::function<void(const AvisoDaImportacao& andamento, const AvisoDaImportacao& falha)>& importar);
+void importarplanilha(
+    QWidget* formulario, QLineEdit* campo, const char* unidade, const QString& concluido,
+    const std::function<void(const AvisoDaImportacao& andamento, const AvisoDaImportacao& falha)>& importar);
 
 // The form that makes the spreadsheet an import reads.
 
@@ -45,4 +46,5 @@ void abrirplanilhasalva(const QString& arquivo);
 // Writes the spreadsheet with `escrever` into the file `destino` names (nothing when it names none); a
 // failure shows the error window (as of `unidade`); the file written is shown with `abrir`.
 void salvarplanilha(QWidget* formulario, const char* unidade, const std::function<QString(QWidget*)>& destino,
-                    const std::function<void(const QString&)>& abrir, const std::function<void(const QString&)>& escrever);
+                    const std::function<void(const QString&)>& abrir,
+                    const std::function<void(const QString&)>& escrever);

@@ -22,13 +22,16 @@ void preencherniveis(OptionForm& barra, const std::function<QStringList()>& nive
     barra.setItems("nivel", lidos);
 }
 
-GradesDosCentros montargradesdoscentros(QWidget* dono, QVBoxLayout* corpo, Dataset& centro, Dataset& funcionarios,
-                                        Dataset& cmensal, int larguradocentro) {
+GradesDosCentros montargradesdoscentros(QWidget* dono, QVBoxLayout* corpo, Dataset& centro,
+                                        Dataset& funcionarios, Dataset& cmensal, int larguradocentro) {
     GradesDosCentros g;
     g.centros = novagrade(dono, "RxDBGrid1", &centro, {{"PCCNOM", "Centro de Custos", larguradocentro}});
     g.funcionarios = novagrade(dono, "RxDBGrid3", &funcionarios, {{"FUNNOM", "Funcionários", 260}});
     g.itens = novagrade(dono, "RxDBGrid2", &cmensal,
-                        {{"CALPRO", "Cód", 45}, {"CALNOM", "Descrição", 200}, {"CALREF", "Ref.", 60}, {"CALVAL", "Valor", 90}});
+                        {{"CALPRO", "Cód", 45},
+                         {"CALNOM", "Descrição", 200},
+                         {"CALREF", "Ref.", 60},
+                         {"CALVAL", "Valor", 90}});
     colocarladoalado(corpo, {g.centros, g.funcionarios, g.itens});
     g.menu = menudagrade(g.centros);
     menususpenso(g.funcionarios, g.menu);

@@ -24,8 +24,8 @@ struct GradesDosCentros {
     DataGrid* itens = nullptr;
     QMenu* menu = nullptr;
 };
-GradesDosCentros montargradesdoscentros(QWidget* dono, QVBoxLayout* corpo, Dataset& centro, Dataset& funcionarios,
-                                        Dataset& cmensal, int larguradocentro);
+GradesDosCentros montargradesdoscentros(QWidget* dono, QVBoxLayout* corpo, Dataset& centro,
+                                        Dataset& funcionarios, Dataset& cmensal, int larguradocentro);
 
 // Fills the "nivel" option with the levels `niveis` reads (the read is then ended); a failure shows the
 // error window and leaves the list empty.
@@ -44,7 +44,8 @@ template <class Listas> void tomarempresaatual(Listas& listas) {
 // Those lists take the current establishment and the plan's levels fill `nivel`; the options' rules run
 // again over the new list.
 template <class Listas>
-void niveisdaempresaatual(Listas& listas, OptionForm& barra, QComboBox* nivel, const QString& unidade, QWidget* dono) {
+void niveisdaempresaatual(Listas& listas, OptionForm& barra, QComboBox* nivel, const QString& unidade,
+                          QWidget* dono) {
     tomarempresaatual(listas);
     preencherniveis(nivel, listas.plano, unidade, dono);
     barra.applyRules();

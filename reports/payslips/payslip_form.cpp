@@ -3,27 +3,27 @@
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "frame/core/current_values.h"
+#include "frame/core/file_output.h"
 #include "frame/core/ini_file.h"
 #include "frame/data/data_grid.h"
 #include "frame/data/database_errors.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/find/dataset_locate.h"
+#include "frame/forms/date_prompt.h"
 #include "frame/forms/form_commands.h"
 #include "frame/pickers/establishment_picker.h"
 #include "frame/report/report_preview.h"
 #include "frame/routines/date_routines.h"
 #include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
+#include "frame/services/wait_window.h"
 #include "reports/payroll/centre_list_forms.h"
 #include "reports/payslips/payslip_dot_matrix.h"
 #include "reports/payslips/payslip_layouts.h"
 #include "reports/payslips/payslip_message_dialog.h"
 #include "reports/payslips/payslip_receipts.h"
-#include "frame/forms/date_prompt.h"
 #include "reports/payslips/payslip_text_file.h"
 #include "reports/payslips/payslip_xml_file.h"
-#include "frame/core/file_output.h"
-#include "frame/services/wait_window.h"
 
 #include <QAction>
 #include <QDir>
@@ -96,7 +96,8 @@ Tfrelrec::Tfrelrec(QWidget* parent)
 
     auto* l = new QVBoxLayout(this);
     l->addLayout(opcoesl);
-    const GradesDosCentros grades = montargradesdoscentros(this, l, recibos.centro, recibos.funcionarios, recibos.cmensal, 240);
+    const GradesDosCentros grades =
+        montargradesdoscentros(this, l, recibos.centro, recibos.funcionarios, recibos.cmensal, 240);
     RxDBGrid1 = grades.centros;
     RxDBGrid3 = grades.funcionarios;
     RxDBGrid2 = grades.itens;
@@ -168,7 +169,8 @@ OpcoesDoRecibo Tfrelrec::opcoes() const {
 
 void Tfrelrec::preencherniveis() {
     tomarempresaatual(recibos);
-    ::preencherniveis(barra, [this] { return recibos.niveis(); }, unidade, this);
+    ::preencherniveis(
+        barra, [this] { return recibos.niveis(); }, unidade, this);
 }
 
 void Tfrelrec::primeiraExibicao() {

@@ -53,8 +53,8 @@ Tfrelsefi::Tfrelsefi(QWidget* parent)
     menususpenso(RxDBGrid4, menu);
     imprimirtodos = comandodajanela(RxDBGrid1, menu, "imprimir", "IMPRIMIR (TODOS)", Qt::Key_F10);
     connect(imprimirtodos, &QAction::triggered, this, [this] { imprimir(false); });
-    imprimircentro =
-        comandodajanela(RxDBGrid1, menu, "imprimircentro", "IMPRIMIR (CENTRO SELECIONADO)", Qt::CTRL | Qt::Key_F10);
+    imprimircentro = comandodajanela(RxDBGrid1, menu, "imprimircentro", "IMPRIMIR (CENTRO SELECIONADO)",
+                                     Qt::CTRL | Qt::Key_F10);
     connect(imprimircentro, &QAction::triggered, this, [this] { imprimir(true); });
     localizar = comandolocalizar(menu, {{RxDBGrid1, &listas.centro, {"pccnom", "pcccta"}},
                                         {RxDBGrid4, &listas.funcionarios, {"funnom", "funmat"}}});

@@ -39,8 +39,9 @@ Tfhomolog::Tfhomolog(QWidget* parent)
         {"Data Saída Inicial", inicio}, {"Data Saída Final", final_}, {"Nível", nivel}};
     colocarnotopo(topo, campos);
 
-    const GradesDoArquivo grades = montargradesdoarquivo(
-        this, topo, centro, 260, funcionarios, {{"FUNNOM", "Funcionário", 280}, {"RESAFA", "Rescisão", 90}}, rescisao);
+    const GradesDoArquivo grades =
+        montargradesdoarquivo(this, topo, centro, 260, funcionarios,
+                              {{"FUNNOM", "Funcionário", 280}, {"RESAFA", "Rescisão", 90}}, rescisao);
     RxDBGrid1 = grades.centros;
     RxDBGrid3 = grades.funcionarios;
     RxDBGrid2 = grades.verbas;
@@ -87,9 +88,9 @@ void Tfhomolog::primeiraExibicao() {
         if (empresas.isEmpty() || cepdaempresarecusado(empresas.field("empcep").asString())) return;
         preencherniveisdoarquivo(nivel);
     });
-    conferircepdaempresa(this, empresas,
-                         lido && !empresas.isEmpty() && cepdaempresarecusado(empresas.field("empcep").asString()),
-                         inicio);
+    conferircepdaempresa(
+        this, empresas,
+        lido && !empresas.isEmpty() && cepdaempresarecusado(empresas.field("empcep").asString()), inicio);
 }
 
 void Tfhomolog::abrircentros() {

@@ -83,7 +83,8 @@ Tfrelfol::Tfrelfol(QWidget* parent)
 
     auto* l = new QVBoxLayout(this);
     l->addLayout(opcoesl);
-    const GradesDosCentros grades = montargradesdoscentros(this, l, folha.centro, folha.funcionarios, folha.cmensal, 260);
+    const GradesDosCentros grades =
+        montargradesdoscentros(this, l, folha.centro, folha.funcionarios, folha.cmensal, 260);
     RxDBGrid1 = grades.centros;
     RxDBGrid3 = grades.funcionarios;
     RxDBGrid2 = grades.itens;
@@ -130,7 +131,8 @@ OpcoesDaFolha Tfrelfol::opcoes() const {
 
 void Tfrelfol::preencherniveis() {
     tomarempresaatual(folha);
-    ::preencherniveis(barra, [this] { return folha.niveis(); }, unidade, this);
+    ::preencherniveis(
+        barra, [this] { return folha.niveis(); }, unidade, this);
 }
 
 void Tfrelfol::primeiraExibicao() {

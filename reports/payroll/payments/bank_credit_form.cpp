@@ -18,8 +18,8 @@
 #include "frame/routines/date_routines.h"
 #include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
-#include "reports/payroll/directors_signature.h"
 #include "reports/payroll/centre_list_forms.h"
+#include "reports/payroll/directors_signature.h"
 #include "reports/payroll/payments/bank_credit.h"
 
 #include <QAction>
@@ -330,20 +330,17 @@ Tfrelcred::Tfrelcred(QWidget* parent)
     periodo->hide();
     campos->addWidget(periodo, 2, 0, 1, 3);
 
-    const auto grade = [this](const char* nome, Dataset* dados, const QList<GridColumn>& colunas) {
-        return novagrade(this, nome, dados, colunas);
-    };
-    RxDBGrid1 = grade("RxDBGrid1", &listas.centro, {{"PCCNOM", "Centro de Custos", 200}});
-    RxDBGrid2 = grade("RxDBGrid2", &listas.bancos,
-                      {{"BAN_NUM", "Nº", 40},
-                       {"BAN_NOM", "Nome do Banco", 150},
-                       {"AGE_NUM", "Agência", 60},
-                       {"AGE_NOM", "Nome da Agência", 150}});
-    RxDBGrid3 = grade("RxDBGrid3", &listas.funcionarios,
-                      {{"FUN_MAT", "Matric", 60},
-                       {"FUN_NOM", "Funcionário", 220},
-                       {"CAL_VAL", "Líquido", 90},
-                       {"FUN_CRB", "S/N", 30}});
+    RxDBGrid1 = novagrade(this, "RxDBGrid1", &listas.centro, {{"PCCNOM", "Centro de Custos", 200}});
+    RxDBGrid2 = novagrade(this, "RxDBGrid2", &listas.bancos,
+                          {{"BAN_NUM", "Nº", 40},
+                           {"BAN_NOM", "Nome do Banco", 150},
+                           {"AGE_NUM", "Agência", 60},
+                           {"AGE_NOM", "Nome da Agência", 150}});
+    RxDBGrid3 = novagrade(this, "RxDBGrid3", &listas.funcionarios,
+                          {{"FUN_MAT", "Matric", 60},
+                           {"FUN_NOM", "Funcionário", 220},
+                           {"CAL_VAL", "Líquido", 90},
+                           {"FUN_CRB", "S/N", 30}});
     auto* l = new QVBoxLayout(this);
     l->addLayout(campos);
     colocarladoalado(l, {RxDBGrid1, RxDBGrid2});

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+class CampoData;
 class DataGrid;
 class Dataset;
 class QDialog;
@@ -11,12 +12,14 @@ class QGridLayout;
 class QLayout;
 class QMenu;
 class QWidget;
-class CampoData;
 class TQzComboBox;
 struct GridColumn;
 
 // What the statutory-file forms over cost centres, their workers and a worker's items share (the G.R.R.F.
 // and HomologNet files).
+
+// The fields of the top row, each under its caption, the space left after them.
+void colocarnotopo(QGridLayout* topo, const QList<std::pair<QString, QWidget*>>& campos);
 
 // The period of the terminations the file takes and the level of the centres listed.
 struct CamposDoPeriodo {
@@ -27,9 +30,6 @@ struct CamposDoPeriodo {
 CamposDoPeriodo criarcamposdoperiodo(QWidget* dono);
 // The period at the current competence's month, first to last day.
 void mostrarmesdacompetencia(const CamposDoPeriodo& campos);
-
-// The fields of the top row, each under its caption, the space left after them.
-void colocarnotopo(QGridLayout* topo, const QList<std::pair<QString, QWidget*>>& campos);
 
 // The centres (RxDBGrid1), the selected centre's workers (RxDBGrid3, in `colunas`) and the selected worker's
 // items (RxDBGrid2, only shown) side by side under `topo`, the first two with their pop-up menus.

@@ -15,6 +15,11 @@ class QVBoxLayout;
 // The widget side of the payroll report forms with a level, centre and worker lists: their grids, their
 // "Nível" list and the opening of their centres.
 
+// Fills the "nivel" option with the levels `niveis` reads (the read is then ended); a failure shows the
+// error window and leaves the list empty.
+void preencherniveis(OptionForm& barra, const std::function<QStringList()>& niveis, const QString& unidade,
+                     QWidget* dono);
+
 // The three lists side by side under the options: the cost centres (RxDBGrid1), the selected centre's workers
 // (RxDBGrid3) and the selected worker's items (RxDBGrid2), each filtered by the form; one pop-up menu serves
 // the first two.
@@ -26,11 +31,6 @@ struct GradesDosCentros {
 };
 GradesDosCentros montargradesdoscentros(QWidget* dono, QVBoxLayout* corpo, Dataset& centro,
                                         Dataset& funcionarios, Dataset& cmensal, int larguradocentro);
-
-// Fills the "nivel" option with the levels `niveis` reads (the read is then ended); a failure shows the
-// error window and leaves the list empty.
-void preencherniveis(OptionForm& barra, const std::function<QStringList()>& niveis, const QString& unidade,
-                     QWidget* dono);
 
 // The current establishment and its cost-centre plan (with the plan's levels where the lists keep them) into
 // the lists of a report form (DadosDaFolha, DadosDoRecibo, ListasDoCredito, …).

@@ -1,5 +1,6 @@
 #include "calc/entries/batch_entries_form.h"
 #include "calc/entries/entry_cost_centre.h"
+#include "calc/entries/entry_lists.h"
 
 #include "calc/entries/entry_month_dialog.h"
 #include "frame/app/main_data_module.h"
@@ -157,16 +158,7 @@ Tfdigilot::Tfdigilot(QWidget* parent)
     funcionarios = new DataGrid(this);
     funcionarios->setObjectName("funcionarios");
     funcionarios->setColumns({{"FUNNOM", "Funcionário", 300}});
-    lancamentos = new DataGrid(this);
-    lancamentos->setObjectName("lancamentos");
-    lancamentos->setColumns({{"DIGPRO", "Cód", 45},
-                             {"DIGNOM", "Descrição", 200},
-                             {"DIGNPC", "Centro de Custos", 160},
-                             {"DIGINC", "Mêses", 45},
-                             {"DIGQTD", "Dias/Qtd", 70},
-                             {"DIGPCT", "Perc.", 60},
-                             {"DIGHRS", "Horas", 60},
-                             {"DIGVAL", "Valor", 90}});
+    lancamentos = gradedoslancamentos(this);
 
     auto* topo = new QHBoxLayout;
     topo->addWidget(quadro, 1);
@@ -217,15 +209,7 @@ void Tfdigilot::funcionarioMudou() {
     Dataset& f = dm2->funcionarios;
     if (!f.isOpen() || f.isEmpty()) return;
     try {
-        Dataset& d = dm2->dmensal;
-        d.close();
-        d.setSql(sqllancamento::lancamentos());
-        d.setKeyFields("digemp,digcod,digmac,digesp,digpro,digpcc");
-        d.setParam("emp", atual().empresaatual);
-        d.setParam("cod", f.field("funcod").value());
-        d.setParam("mac", mesdigitacaolote);
-        d.setParam("esp", atual().tipodecalculo);
-        d.open();
+        abrirlancamentosdofuncionario(f.field("funcod").value(), mesdigitacaolote);
         presetcentro();
     } catch (const DatabaseError& e) {
         dm->zco.endRead();
@@ -234,9 +218,7 @@ void Tfdigilot::funcionarioMudou() {
 }
 
 void Tfdigilot::presetcentro() {
-    const CentroDoLancamento centro = centrodofuncionario(dm2->funcionarios, mesdigitacaolote);
-    vpcccod->setValor(centro.codigo);
-    nomedocentro->setText(centro.nome);
+    mostrarcentrodofuncionario(vpcccod, nomedocentro, mesdigitacaolote);
 }
 
 std::optional<Lancamento> Tfdigilot::lancamento() {
@@ -248,26 +230,16 @@ std::optional<Lancamento> Tfdigilot::lancamento() {
 }
 
 bool Tfdigilot::centroSaiu() {
-    try {
-        switch (conferircentrodolancamento(*this, vpcccod, nomedocentro)) {
-        case ConferenciaDoCentro::Aceito:
-            return true;
-        case ConferenciaDoCentro::SemCentro:
+    return sairdocentrodolancamento(
+        *this, vpcccod, nomedocentro, unidadelote, [] {},
+        [this] {
             nomedocentro->clear();
             vpcccod->setFocus();
-            return false;
-        case ConferenciaDoCentro::NaoLocalizado:
+        },
+        [this] {
             if (dm2->funcionarios.isOpen() && !dm2->funcionarios.isEmpty()) presetcentro();
             vpcccod->setFocus();
-            return false;
-        case ConferenciaDoCentro::Recusado:
-            return false;
-        }
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
-        mostrarerro(e.message(), unidadelote, this);
-    }
-    return false;
+        });
 }
 
 void Tfdigilot::descricaoSaiu() {
@@ -277,15 +249,7 @@ void Tfdigilot::descricaoSaiu() {
 }
 
 void Tfdigilot::trocarmesClick() {
-    if (atual().tipodecalculo == 7) return;
-    const std::optional<QDate> escolhido = escolhermesdigitacao(this);
-    if (!escolhido) {
-        funcionarios->setFocus();
-        return;
-    }
-    if (*escolhido == mesdigitacaolote) return;
-    mesdigitacaolote = *escolhido;
-    mes->setText(mesdigitacaolote.toString("MM/yyyy"));
+    if (!trocarmesdigitacao(this, mesdigitacaolote, mes, funcionarios)) return;
     funcionarioMudou();
     dm->zco.endRead();
 }
@@ -337,12 +301,7 @@ void Tfdigilot::gravarClick() {
     const int cod = int(f.field("funcod").asInteger());
     if (gravarnobanco(dm->zco, unidadelote, this,
                       [&] { gravarlancamento(l, atual().empresaatual, cod, mesdigitacaolote, c.tipo); })) {
-        try {
-            dm2->dmensal.refresh();
-        } catch (const DatabaseError& e) {
-            dm->zco.endRead();
-            mostrarerro(e.message(), unidadelote, this);
-        }
+        lerlancamentosdenovo(unidadelote, this);
     }
     sinalsonoro(3);
     funcionarios->setFocus();

@@ -1,7 +1,9 @@
 #include "calc/entries/entry_cost_centre.h"
 
 #include "calc/entries/entry_rules.h"
+#include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
+#include "frame/data/database_errors.h"
 #include "frame/fields/typed_fields.h"
 #include "frame/forms/modal_form.h"
 #include "frame/search/registry_search.h"
@@ -31,4 +33,28 @@ ConferenciaDoCentro conferircentrodolancamento(ModalForm& form, CampoInteiro* co
         return ConferenciaDoCentro::Recusado;
     }
     return ConferenciaDoCentro::Aceito;
+}
+
+bool sairdocentrodolancamento(ModalForm& form, CampoInteiro* codigo, QLineEdit* nome, const QString& unidade,
+                              const std::function<void()>& aceito, const std::function<void()>& semcentro,
+                              const std::function<void()>& naolocalizado) {
+    try {
+        switch (conferircentrodolancamento(form, codigo, nome)) {
+        case ConferenciaDoCentro::Aceito:
+            aceito();
+            return true;
+        case ConferenciaDoCentro::SemCentro:
+            semcentro();
+            return false;
+        case ConferenciaDoCentro::NaoLocalizado:
+            naolocalizado();
+            return false;
+        case ConferenciaDoCentro::Recusado:
+            return false;
+        }
+    } catch (const DatabaseError& e) {
+        dm->zco.endRead();
+        mostrarerro(e.message(), unidade, &form);
+    }
+    return false;
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include <QString>
+
+#include <functional>
 
 class CampoInteiro;
 class ModalForm;
@@ -12,3 +15,10 @@ enum class ConferenciaDoCentro { Aceito, SemCentro, NaoLocalizado, Recusado };
 // Localizado"; a centre above the plan's last level is refused through the form. The name field follows
 // the centre found. A database error is left to the form, which rolls back and names its own unit.
 ConferenciaDoCentro conferircentrodolancamento(ModalForm& form, CampoInteiro* codigo, QLineEdit* nome);
+
+// Leaving the centre field of an entry form: that check, then `aceito` (the centre taken), `semcentro` (none
+// chosen) or `naolocalizado` (a code outside the plan); true only when the centre was taken. A database
+// error ends the read and shows the error window as of the form's `unidade`.
+bool sairdocentrodolancamento(ModalForm& form, CampoInteiro* codigo, QLineEdit* nome, const QString& unidade,
+                              const std::function<void()>& aceito, const std::function<void()>& semcentro,
+                              const std::function<void()>& naolocalizado);

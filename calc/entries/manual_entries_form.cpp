@@ -1,5 +1,6 @@
 #include "calc/entries/manual_entries_form.h"
 #include "calc/entries/entry_cost_centre.h"
+#include "calc/entries/entry_lists.h"
 
 #include "calc/monthly/calculation_control.h"
 #include "frame/app/main_data_module.h"
@@ -55,16 +56,7 @@ Tfdigimen::Tfdigimen(QWidget* parent)
     itens->setObjectName("itens");
     itens->setColumns({{"PROCOD", "Cód", 50}, {"PRONOM", "Descrição", 250}});
     itens->setDataset(&dm->proventos);
-    lancamentos = new DataGrid(this);
-    lancamentos->setObjectName("lancamentos");
-    lancamentos->setColumns({{"DIGPRO", "Cód", 45},
-                             {"DIGNOM", "Descrição", 200},
-                             {"DIGNPC", "Centro de Custos", 160},
-                             {"DIGINC", "Mêses", 45},
-                             {"DIGQTD", "Dias/Qtd", 70},
-                             {"DIGPCT", "Perc.", 60},
-                             {"DIGHRS", "Horas", 60},
-                             {"DIGVAL", "Valor", 90}});
+    lancamentos = gradedoslancamentos(this);
     // The entry panel: the kit builds it from the one table of the entry fields.
     auto* quadro = new QWidget(this);
     auto* painel = new QGridLayout(quadro);
@@ -152,21 +144,11 @@ int Tfdigimen::funcionario() const {
 }
 
 void Tfdigimen::abrirlancamentos() {
-    Dataset& d = dm2->dmensal;
-    d.close();
-    d.setSql(sqllancamento::lancamentos());
-    d.setKeyFields("digemp,digcod,digmac,digesp,digpro,digpcc");
-    d.setParam("emp", atual().empresaatual);
-    d.setParam("cod", funcionario());
-    d.setParam("mac", mesdigitacao);
-    d.setParam("esp", atual().tipodecalculo);
-    d.open();
+    abrirlancamentosdofuncionario(funcionario(), mesdigitacao);
 }
 
 void Tfdigimen::presetcentro() {
-    const CentroDoLancamento centro = centrodofuncionario(dm2->funcionarios, mesdigitacao);
-    vpcccod->setValor(centro.codigo);
-    nomedocentro->setText(centro.nome);
+    mostrarcentrodofuncionario(vpcccod, nomedocentro, mesdigitacao);
 }
 
 void Tfdigimen::limparvalores() {
@@ -250,26 +232,16 @@ bool Tfdigimen::codigoSaiu() {
 }
 
 bool Tfdigimen::centroSaiu() {
-    try {
-        switch (conferircentrodolancamento(*this, vpcccod, nomedocentro)) {
-        case ConferenciaDoCentro::Aceito:
+    return sairdocentrodolancamento(
+        *this, vpcccod, nomedocentro, unidade,
+        [this] {
             if (procod->valor() > 0) carregarlancamento();
-            return true;
-        case ConferenciaDoCentro::SemCentro:
-            presetcentro();
-            return false;
-        case ConferenciaDoCentro::NaoLocalizado:
+        },
+        [this] { presetcentro(); },
+        [this] {
             presetcentro();
             vpcccod->setFocus();
-            return false;
-        case ConferenciaDoCentro::Recusado:
-            return false;
-        }
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
-        mostrarerro(e.message(), unidade, this);
-    }
-    return false;
+        });
 }
 
 void Tfdigimen::focar(const QString& name) {
@@ -314,12 +286,7 @@ void Tfdigimen::gravarClick() {
         limparvalores();
         procod->setValor(0);
         nomedoprovento->clear();
-        try {
-            dm2->dmensal.refresh();
-        } catch (const DatabaseError& e) {
-            dm->zco.endRead();
-            mostrarerro(e.message(), unidade, this);
-        }
+        lerlancamentosdenovo(unidade, this);
         houveatualizacao = true;
         digitacaoalterada = true;
     }
@@ -372,16 +339,7 @@ void Tfdigimen::descricaoSaiu() {
 }
 
 void Tfdigimen::trocarmesClick() {
-    // The complementary termination types in its leaving month only.
-    if (atual().tipodecalculo == 7) return;
-    const std::optional<QDate> escolhido = escolhermesdigitacao(this);
-    if (!escolhido) {
-        itens->setFocus();
-        return;
-    }
-    if (*escolhido == mesdigitacao) return;
-    mesdigitacao = *escolhido;
-    mes->setText(mesdigitacao.toString("MM/yyyy"));
+    if (!trocarmesdigitacao(this, mesdigitacao, mes, itens)) return;
     try {
         abrirlancamentos();
         dm->zco.endRead();

@@ -26,12 +26,9 @@
 Tfxlsocr* fxlsocr = nullptr;
 Tfplnocr* fplnocr = nullptr;
 std::function<QString(QWidget*)> Tfplnocr::destino = [](QWidget* pai) {
-    return QFileDialog::getSaveFileName(pai, "  CRIAR PLANILHA DE OUTROS CRÉDITOS (EXCEL)", QString(),
-                                        "Arquivos Excel 2004 em diante (*.xlsx)");
+    return planilhaasalvar(pai, "  CRIAR PLANILHA DE OUTROS CRÉDITOS (EXCEL)");
 };
-std::function<void(const QString&)> Tfplnocr::abrirplanilha = [](const QString& arquivo) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
-};
+std::function<void(const QString&)> Tfplnocr::abrirplanilha = abrirplanilhasalva;
 
 namespace {
 const char* const unidade = "uxlsocr";
@@ -44,11 +41,7 @@ Tfxlsocr::Tfxlsocr(QWidget* parent)
     : ModalForm("fxlsocr", "  IMPORTAR OUTROS CRÉDITOS PLANILHA EXCEL", parent), opcoes(this) {
     setGlobal(fxlsocr);
     auto* g = new QGridLayout(this);
-    filename = new TQzComboEdit(this);
-    filename->setKeepsCase(true);
-    filename->setObjectName("filename");
-    g->addWidget(new QLabel("Arquivo XLS a Ser Importado [F2]", this), 0, 0, 1, 2);
-    g->addWidget(filename, 1, 0, 1, 2);
+    filename = campodaplanilha(this, g, 2);
     opcoes.build(g, {listOption("utilizar", "Utilizar", {"PIS", "MATRICULA", "CPF"}),
                      listOption("demitidos", "", {"NÃO CONSIDERAR DEMITIDOS", "CONSIDERAR DEMITIDOS"})},
                  2);
@@ -56,17 +49,12 @@ Tfxlsocr::Tfxlsocr(QWidget* parent)
     demitidos = opcoes.widget<TQzComboBox>("demitidos");
     importar = new QPushButton("&Importar Planilha", this);
     criarplanilha = new QPushButton("Criar &Planilha", this);
-    auto* aviso = new QLabel("Atenção: O arquivo a ser importado deve ter o nome das colunas conforme descrito acima.\r\n\r\n"
-                             "A primeira linha será considerada cabeçalho e não será considerada para importação.\r\n\r\n"
-                             "Não será importado funcionarios sem uma das colunas indicadas.",
-                             this);
-    aviso->setWordWrap(true);
+    QLabel* aviso = avisodaplanilha(this);
     g->addWidget(new QLabel("MATRICULA", this), 4, 0);
     g->addWidget(new QLabel("VALOR", this), 4, 1);
     g->addWidget(aviso, 5, 0, 1, 2);
     g->addWidget(importar, 6, 0);
     g->addWidget(criarplanilha, 6, 1);
-    connect(filename, &TQzComboEdit::buttonClicked, this, &Tfxlsocr::escolherarquivo);
     connect(importar, &QPushButton::clicked, this, &Tfxlsocr::BitBtn1Click);
     connect(criarplanilha, &QPushButton::clicked, this, [this] { abrirmodulo(fplnocr, this); });
     setHome(filename);
@@ -74,10 +62,6 @@ Tfxlsocr::Tfxlsocr(QWidget* parent)
 }
 
 Tfxlsocr::~Tfxlsocr() = default;
-
-void Tfxlsocr::escolherarquivo() {
-    escolherplanilha(this, filename);
-}
 
 void Tfxlsocr::BitBtn1Click() {
     const std::optional<Spreadsheet> lida = planilhadocampo(this, filename, unidade);
@@ -95,21 +79,10 @@ void Tfxlsocr::BitBtn1Click() {
     imp.competencia = atual().competenciaatual;
     imp.identificador = IdentificadorCredito(std::max(0, utilizar->currentIndex()));
     imp.demitidos = demitidos->currentIndex() == 1;
-    if (!fsplash) new Tfsplash;
-    try {
-        importaroutroscreditos(
-            dm->zco, planilha, colunas, imp, [](const QString& texto) { mensagemdeespera(texto); },
-            [this](const QString& erro) { mostrarerro(erro, unidade, this); });
-    } catch (const std::exception& e) {
-        fecharespera();
-        mostrarerro(QString::fromUtf8(e.what()), unidade, this);
-        filename->setFocus();
-        return;
-    }
-    sinalsonoro(0);
-    fecharespera();
-    mensagem(titulo(), "Importação de Outros Créditos Concluído");
-    filename->setFocus();
+    importarplanilha(this, filename, unidade, "Importação de Outros Créditos Concluído",
+                     [&](const AvisoDaImportacao& andamento, const AvisoDaImportacao& falha) {
+                         importaroutroscreditos(dm->zco, planilha, colunas, imp, andamento, falha);
+                     });
 }
 
 Tfplnocr::Tfplnocr(QWidget* parent)
@@ -186,19 +159,14 @@ void Tfplnocr::abrirfuncionarios() {
 }
 
 void Tfplnocr::gerarplanilhaClick() {
-    const QString arquivo = destino ? destino(this) : QString();
-    if (arquivo.isEmpty()) return;
-    QList<LinhaPlanilhaCredito> linhas;
-    for (int i = 0; funcionarios.isOpen() && i < funcionarios.recordCount(); ++i) {
-        funcionarios.setRow(i);
-        linhas.append({funcionarios.field("funnom").asString().trimmed(), funcionarios.field("matricula").asString().trimmed()});
-    }
-    if (funcionarios.isOpen() && !funcionarios.isEmpty()) funcionarios.setRow(0);
-    try {
+    salvarplanilha(this, unidade, destino, abrirplanilha, [this](const QString& arquivo) {
+        QList<LinhaPlanilhaCredito> linhas;
+        for (int i = 0; funcionarios.isOpen() && i < funcionarios.recordCount(); ++i) {
+            funcionarios.setRow(i);
+            linhas.append({funcionarios.field("funnom").asString().trimmed(),
+                           funcionarios.field("matricula").asString().trimmed()});
+        }
+        if (funcionarios.isOpen() && !funcionarios.isEmpty()) funcionarios.setRow(0);
         escreverplanilhaoutroscreditos(arquivo, linhas, IdentificadorCredito(std::max(0, utilizar->currentIndex())));
-    } catch (const std::exception& e) {
-        mostrarerro(QString::fromUtf8(e.what()), unidade, this);
-        return;
-    }
-    if (abrirplanilha) abrirplanilha(arquivo);
+    });
 }

@@ -22,7 +22,6 @@ public:
     QPushButton* importar = nullptr;
     QPushButton* criarplanilha = nullptr;
 
-    void escolherarquivo();
     void BitBtn1Click();
 };
 extern Tfxlsocr* fxlsocr;

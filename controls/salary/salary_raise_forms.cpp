@@ -28,12 +28,9 @@ Tfxlsaum* fxlsaum = nullptr;
 Tfplnaum* fplnaum = nullptr;
 
 std::function<QString(QWidget*)> Tfplnaum::destino = [](QWidget* pai) {
-    return QFileDialog::getSaveFileName(pai, "  CRIAR PLANILHA DE AUMENTO (EXCEL)", QString(),
-                                        "Arquivos Excel 2004 em diante (*.xlsx)");
+    return planilhaasalvar(pai, "  CRIAR PLANILHA DE AUMENTO (EXCEL)");
 };
-std::function<void(const QString&)> Tfplnaum::abrirplanilha = [](const QString& arquivo) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
-};
+std::function<void(const QString&)> Tfplnaum::abrirplanilha = abrirplanilhasalva;
 
 namespace {
 const char* const unidade = "uxlsaum";
@@ -46,28 +43,18 @@ const QString& titulo() {
 Tfxlsaum::Tfxlsaum(QWidget* parent) : ModalForm("fxlsaum", "  IMPORTAR AUMENTO PLANILHA EXCEL", parent), opcoes(this) {
     setGlobal(fxlsaum);
     auto* g = new QGridLayout(this);
-    filename = new TQzComboEdit(this);
-    filename->setKeepsCase(true);
-    filename->setObjectName("filename");
-    g->addWidget(new QLabel("Arquivo XLS a Ser Importado [F2]", this), 0, 0, 1, 3);
-    g->addWidget(filename, 1, 0, 1, 3);
+    filename = campodaplanilha(this, g, 3);
     opcoes.build(g, {listOption("utilizar", "Utilizar", {"PIS", "MATRICULA"})}, 1);
     utilizar = opcoes.widget<TQzComboBox>("utilizar");
     importar = new QPushButton("&Importar Planilha", this);
     criarplanilha = new QPushButton("Criar Planilha &Excel", this);
-    auto* aviso = new QLabel("Atenção: O arquivo a ser importado deve ter o nome das colunas conforme descrito acima.\r\n\r\n"
-                             "A primeira linha será considerada cabeçalho e não será considerada para importação.\r\n\r\n"
-                             "Não será importado funcionarios sem uma das colunas indicadas.\r\n\r\n"
-                             "Funcionários com tabela de salários não serão importados",
-                             this);
-    aviso->setWordWrap(true);
+    QLabel* aviso = avisodaplanilha(this, {"Funcionários com tabela de salários não serão importados"});
     g->addWidget(new QLabel("MATRICULA", this), 4, 0);
     g->addWidget(new QLabel("NOVO", this), 4, 1);
     g->addWidget(new QLabel("MOTIVO", this), 4, 2);
     g->addWidget(aviso, 5, 0, 1, 3);
     g->addWidget(importar, 6, 0);
     g->addWidget(criarplanilha, 6, 2);
-    connect(filename, &TQzComboEdit::buttonClicked, this, &Tfxlsaum::escolherarquivo);
     connect(importar, &QPushButton::clicked, this, &Tfxlsaum::importarClick);
     connect(criarplanilha, &QPushButton::clicked, this, [this] { abrirmodulo(fplnaum, this); });
     setHome(filename);
@@ -75,10 +62,6 @@ Tfxlsaum::Tfxlsaum(QWidget* parent) : ModalForm("fxlsaum", "  IMPORTAR AUMENTO P
 }
 
 Tfxlsaum::~Tfxlsaum() = default;
-
-void Tfxlsaum::escolherarquivo() {
-    escolherplanilha(this, filename);
-}
 
 void Tfxlsaum::importarClick() {
     const std::optional<Spreadsheet> lida = planilhadocampo(this, filename, unidade);
@@ -92,21 +75,10 @@ void Tfxlsaum::importarClick() {
     }
     const ImportacaoAumento importacao{atual().empresaatual, atual().competenciaatual, atual().loginusuario,
                                        utilizar->currentIndex() == 0};
-    if (!fsplash) new Tfsplash;
-    try {
-        importaraumentos(
-            dm->zco, planilha, colunas, importacao, [](const QString& texto) { mensagemdeespera(texto); },
-            [this](const QString& erro) { mostrarerro(erro, unidade, this); });
-    } catch (const std::exception& e) {
-        fecharespera();
-        mostrarerro(QString::fromUtf8(e.what()), unidade, this);
-        filename->setFocus();
-        return;
-    }
-    sinalsonoro(0);
-    fecharespera();
-    mensagem(titulo(), "Correção Concluída");
-    filename->setFocus();
+    importarplanilha(this, filename, unidade, "Correção Concluída",
+                     [&](const AvisoDaImportacao& andamento, const AvisoDaImportacao& falha) {
+                         importaraumentos(dm->zco, planilha, colunas, importacao, andamento, falha);
+                     });
 }
 
 Tfplnaum::Tfplnaum(QWidget* parent)
@@ -202,20 +174,15 @@ void Tfplnaum::gerarClick() {
         motivo->setFocus();
         return;
     }
-    const QString arquivo = destino ? destino(this) : QString();
-    if (arquivo.isEmpty()) return;
-    QList<LinhaPlanilhaAumento> linhas;
-    for (int i = 0; funcionarios.isOpen() && i < funcionarios.recordCount(); ++i) {
-        funcionarios.setRow(i);
-        linhas.append({funcionarios.field("funnom").asString(), funcionarios.field("matricula").asString(),
-                       funcionarios.field("funsal").asMoney()});
-    }
-    if (funcionarios.isOpen() && !funcionarios.isEmpty()) funcionarios.setRow(0);
-    try {
+    salvarplanilha(this, unidade, destino, abrirplanilha, [this, &razao](const QString& arquivo) {
+        QList<LinhaPlanilhaAumento> linhas;
+        for (int i = 0; funcionarios.isOpen() && i < funcionarios.recordCount(); ++i) {
+            funcionarios.setRow(i);
+            linhas.append({funcionarios.field("funnom").asString(),
+                           funcionarios.field("matricula").asString(),
+                           funcionarios.field("funsal").asMoney()});
+        }
+        if (funcionarios.isOpen() && !funcionarios.isEmpty()) funcionarios.setRow(0);
         escreverplanilhaaumento(arquivo, linhas, razao);
-    } catch (const std::exception& e) {
-        mostrarerro(QString::fromUtf8(e.what()), unidade, this);
-        return;
-    }
-    if (abrirplanilha) abrirplanilha(arquivo);
+    });
 }

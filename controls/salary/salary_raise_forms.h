@@ -25,7 +25,6 @@ public:
     QPushButton* criarplanilha = nullptr;
 
     void importarClick();
-    void escolherarquivo();
 };
 extern Tfxlsaum* fxlsaum;
 

@@ -104,21 +104,18 @@ Tfrelcre::Tfrelcre(QWidget* parent)
     campos->addWidget(febraban, 1, 6);
     connect(leiaute, &QComboBox::currentIndexChanged, this, &Tfrelcre::leiauteChange);
 
-    const auto grade = [&](const char* nome, Dataset* dados, const QList<GridColumn>& colunas) {
-        auto* g = new DataGrid(this);
-        g->setObjectName(nome);
-        g->setColumns(colunas);
-        g->setDataset(dados);
-        g->installEventFilter(this);
-        return g;
-    };
-    gradecontas = grade("gradecontas", &ccorrente,
-                        {{"BANNUM", "Nº", 40}, {"AGENUM", "Ag.", 60}, {"BANNOM", "Nome do Banco", 200},
-                         {"BANC_C", "C/Corrente", 120}});
-    gradecentros = grade("gradecentros", &centro, {{"PCCNOM", "Centro de Custos", 250}, {"PCCSON", "Opção", 50}});
-    gradefuncionarios = grade("gradefuncionarios", &funcionarios,
-                              {{"FUNNOM", "Funcionário", 260}, {"FUNCAO", "Cargo", 160}, {"CALVAL", "Líquido", 90},
-                               {"FUNSON", "Opc", 40}});
+    gradecontas = novagrade(this, "gradecontas", &ccorrente,
+                            {{"BANNUM", "Nº", 40},
+                             {"AGENUM", "Ag.", 60},
+                             {"BANNOM", "Nome do Banco", 200},
+                             {"BANC_C", "C/Corrente", 120}});
+    gradecentros = novagrade(this, "gradecentros", &centro,
+                             {{"PCCNOM", "Centro de Custos", 250}, {"PCCSON", "Opção", 50}});
+    gradefuncionarios = novagrade(this, "gradefuncionarios", &funcionarios,
+                                  {{"FUNNOM", "Funcionário", 260},
+                                   {"FUNCAO", "Cargo", 160},
+                                   {"CALVAL", "Líquido", 90},
+                                   {"FUNSON", "Opc", 40}});
     centro.setDisplayText("pccson", simounao);
     funcionarios.setDisplayText("funson", simounao);
     funcionarios.setDisplayFormat("calval", ",0.00");

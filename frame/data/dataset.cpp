@@ -701,3 +701,13 @@ QString identificadorsql(const QString& nome) {
     QString dentro = nome;
     return QLatin1Char('"') + dentro.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
 }
+
+void followMaster(Dataset& master, Dataset& detail, QObject* context, std::function<void()> open) {
+    QObject::connect(&master, &Dataset::currentRowChanged, context,
+                     [&master, &detail, open = std::move(open)] {
+                         if (master.isOpen())
+                             open();
+                         else
+                             detail.close();
+                     });
+}

@@ -196,6 +196,10 @@ private:
     bool bof_ = true;
 };
 
+// A list under another: each move of `master` runs `open` (which reopens `detail` for the new row), and
+// `detail` closes with it. `context` ends the link.
+void followMaster(Dataset& master, Dataset& detail, QObject* context, std::function<void()> open);
+
 // A name of the database (a table, a trigger, ...) as the server keeps it, quoted for a statement, so
 // that any name, also one with spaces, lower-case letters or quotes, names that object and no other.
 QString identificadorsql(const QString& nome);

@@ -1,5 +1,6 @@
 #include "frame/forms/form_commands.h"
 
+#include "frame/data/data_grid.h"
 #include "frame/data/dataset.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/routines/keyboard_navigation.h"
@@ -10,9 +11,11 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QVBoxLayout>
 #include <QWidget>
 
 QAction* comandodagrade(QWidget* grade, QMenu* menu, const QString& nome, const QString& legenda,
@@ -25,6 +28,13 @@ QAction* comandodagrade(QWidget* grade, QMenu* menu, const QString& nome, const 
     }
     grade->addAction(acao);
     menu->addAction(acao);
+    return acao;
+}
+
+QAction* comandodajanela(QWidget* grade, QMenu* menu, const QString& nome, const QString& legenda,
+                         const QKeySequence& atalho) {
+    QAction* acao = comandodagrade(grade, menu, nome, legenda, atalho);
+    acao->setShortcutContext(Qt::WindowShortcut);
     return acao;
 }
 
@@ -76,4 +86,21 @@ TQzComboBox* novalista(QWidget* pai, const QString& nome, const QStringList& ite
     c->addItems(itens);
     c->setCurrentIndex(0);
     return c;
+}
+
+DataGrid* novagrade(QWidget* formulario, const QString& nome, Dataset* dados,
+                    const QList<GridColumn>& colunas) {
+    auto* g = new DataGrid(formulario);
+    g->setObjectName(nome);
+    g->setColumns(colunas);
+    g->setDataset(dados);
+    g->installEventFilter(formulario);
+    return g;
+}
+
+void colocarladoalado(QVBoxLayout* corpo, const QList<QWidget*>& grades) {
+    auto* linha = new QHBoxLayout;
+    for (QWidget* g : grades)
+        linha->addWidget(g, g == grades.last() ? 1 : 0);
+    corpo->addLayout(linha, 1);
 }

@@ -1,10 +1,14 @@
 #pragma once
 #include <QKeySequence>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
+class DataGrid;
+class Dataset;
+struct GridColumn;
 class QAction;
 class QDialog;
 class QEvent;
@@ -12,6 +16,7 @@ class QKeyEvent;
 class QLineEdit;
 class QObject;
 class QMenu;
+class QVBoxLayout;
 class QWidget;
 class TCampos;
 class TQzComboBox;
@@ -20,6 +25,10 @@ class TQzComboBox;
 // given) has the focus.
 QAction* comandodagrade(QWidget* grade, QMenu* menu, const QString& nome, const QString& legenda,
                         const QKeySequence& atalho = {});
+
+// The same command with its key working anywhere in the form's window (the report forms' grids).
+QAction* comandodajanela(QWidget* grade, QMenu* menu, const QString& nome, const QString& legenda,
+                         const QKeySequence& atalho = {});
 
 // The pop-up menu of a grid, opened by the right button.
 QMenu* menudagrade(QWidget* grade);
@@ -40,3 +49,10 @@ QAction* teclagravar(QWidget* formulario, const std::function<void()>& gravar);
 TCampos* novocampo(QWidget* pai, const QString& nome, int tamanho, const QString& tipo = {});
 // A value list of a registry form, on its first item.
 TQzComboBox* novalista(QWidget* pai, const QString& nome, const QStringList& itens);
+// A grid of a form over `dados` with its object name and columns; the form filters its events (the focus
+// entering a list opens it).
+DataGrid* novagrade(QWidget* formulario, const QString& nome, Dataset* dados,
+                    const QList<GridColumn>& colunas);
+// The grids of a form side by side in a row of `corpo` that takes the height left, the last grid taking the
+// width left.
+void colocarladoalado(QVBoxLayout* corpo, const QList<QWidget*>& grades);

@@ -186,6 +186,11 @@ void OptionForm::setValue(const QString& key, const QString& text) {
         setTextShowingStart(e, text);
 }
 
+void OptionForm::filterEvents(QObject* filter) const {
+    for (const OptionField& o : fields_)
+        widget(o.key)->installEventFilter(filter);
+}
+
 void OptionForm::reset() {
     for (const OptionField& f : std::as_const(fields_))
         setValue(f.key, initialOf(f));

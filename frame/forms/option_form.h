@@ -62,6 +62,8 @@ public:
     QWidget* widget(const QString& key) const { return widgets_.value(key.toLower()); }
     template <class W> W* widget(const QString& key) const { return qobject_cast<W*>(widget(key)); }
     const OptionFields& fields() const { return fields_; }
+    // Puts `filter` on every option's widget (a form that follows the focus entering its options).
+    void filterEvents(QObject* filter) const;
 
     // A list's items, filled when the form knows them (the levels of the cost-centre plan); the list
     // shows `index`.

@@ -204,8 +204,7 @@ void Tfempcalc::showEvent(QShowEvent* event) {
 }
 
 QAction* comandooutraempresa(QWidget* grade, QMenu* menu, std::function<void()> mudou) {
-    QAction* acao = comandodagrade(grade, menu, "selecionarempresa", "SELECIONAR OUTRA EMPRESA", Qt::Key_F7);
-    acao->setShortcutContext(Qt::WindowShortcut);
+    QAction* acao = comandodajanela(grade, menu, "selecionarempresa", "SELECIONAR OUTRA EMPRESA", Qt::Key_F7);
     QObject::connect(acao, &QAction::triggered, grade, [grade, mudou = std::move(mudou)] {
         const int antes = atual().empresaatual;
         abrirmodulo(fselemp, grade->window());

@@ -221,3 +221,8 @@ int previewReport(ReportLayout& layout, QWidget* parent) {
     ReportPreview preview(renderReport(layout), parent);
     return preview.exec();
 }
+
+int previewDocument(ReportDocument& document, QWidget* parent) {
+    ReportPreview preview(std::move(document), parent);
+    return preview.exec();
+}

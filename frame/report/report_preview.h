@@ -60,3 +60,5 @@ private:
 
 // Lays the report out and shows its preview modally.
 int previewReport(ReportLayout& layout, QWidget* parent = nullptr);
+// Shows the preview of a document already laid out, modally; the preview takes the document.
+int previewDocument(ReportDocument& document, QWidget* parent = nullptr);

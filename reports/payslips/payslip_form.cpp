@@ -3,27 +3,27 @@
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
 #include "frame/core/current_values.h"
+#include "frame/core/file_output.h"
 #include "frame/core/ini_file.h"
 #include "frame/data/data_grid.h"
 #include "frame/data/database_errors.h"
 #include "frame/fields/entry_fields.h"
 #include "frame/find/dataset_locate.h"
+#include "frame/forms/date_prompt.h"
 #include "frame/forms/form_commands.h"
 #include "frame/pickers/establishment_picker.h"
 #include "frame/report/report_preview.h"
 #include "frame/routines/date_routines.h"
 #include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
-#include "reports/payroll/list_helpers.h"
+#include "frame/services/wait_window.h"
+#include "reports/payroll/centre_list_forms.h"
 #include "reports/payslips/payslip_dot_matrix.h"
 #include "reports/payslips/payslip_layouts.h"
 #include "reports/payslips/payslip_message_dialog.h"
 #include "reports/payslips/payslip_receipts.h"
-#include "frame/forms/date_prompt.h"
 #include "reports/payslips/payslip_text_file.h"
 #include "reports/payslips/payslip_xml_file.h"
-#include "frame/core/file_output.h"
-#include "frame/services/wait_window.h"
 
 #include <QAction>
 #include <QDir>
@@ -74,8 +74,7 @@ Tfrelrec::Tfrelrec(QWidget* parent)
                  listOption("pagina", "Página", paginasdomodelo(0))
                      .onlyWhen([](const OptionValues& o) { return modelocompagina(o.index("modelo")); })},
                 6);
-    for (const OptionField& o : barra.fields())
-        barra.widget(o.key)->installEventFilter(this);
+    barra.filterEvents(this);
     mesinformado = barra.widget<CampoMes>("mesinformado");
     selecao = barra.widget<TQzComboBox>("selecao");
     calculo = barra.widget<TQzComboBox>("calculo");
@@ -95,38 +94,21 @@ Tfrelrec::Tfrelrec(QWidget* parent)
             modelomudou();
     });
 
-    const auto grade = [&](const char* nome, Dataset* dados, const QList<GridColumn>& colunas) {
-        auto* g = new DataGrid(this);
-        g->setObjectName(nome);
-        g->setColumns(colunas);
-        g->setDataset(dados);
-        g->installEventFilter(this);
-        return g;
-    };
-    RxDBGrid1 = grade("RxDBGrid1", &recibos.centro, {{"PCCNOM", "Centro de Custos", 240}});
-    RxDBGrid3 = grade("RxDBGrid3", &recibos.funcionarios, {{"FUNNOM", "Funcionários", 260}});
-    RxDBGrid2 = grade("RxDBGrid2", &recibos.cmensal,
-                      {{"CALPRO", "Cód", 45}, {"CALNOM", "Descrição", 200}, {"CALREF", "Ref.", 60}, {"CALVAL", "Valor", 90}});
     auto* l = new QVBoxLayout(this);
     l->addLayout(opcoesl);
-    auto* grades = new QHBoxLayout;
-    grades->addWidget(RxDBGrid1);
-    grades->addWidget(RxDBGrid3);
-    grades->addWidget(RxDBGrid2, 1);
-    l->addLayout(grades, 1);
-
-    QMenu* menu = menudagrade(RxDBGrid1);
-    menususpenso(RxDBGrid3, menu);
+    const GradesDosCentros grades =
+        montargradesdoscentros(this, l, recibos.centro, recibos.funcionarios, recibos.cmensal, 240);
+    RxDBGrid1 = grades.centros;
+    RxDBGrid3 = grades.funcionarios;
+    RxDBGrid2 = grades.itens;
     const auto comando = [&](const char* nome, const QString& legenda, const QKeySequence& tecla) {
-        QAction* a = comandodagrade(RxDBGrid1, menu, nome, legenda, tecla);
-        a->setShortcutContext(Qt::WindowShortcut);
-        return a;
+        return comandodajanela(grades.centros, grades.menu, nome, legenda, tecla);
     };
     mensagemrecibo = comando("mensagemrecibo", "ATUALIZAR MENSAGEM DO RECIBO", Qt::Key_F2);
     localizar = comando("localizar", "LOCALIZAR ", Qt::ALT | Qt::Key_L);
     bancomatricula = comando("bancomatricula", "ORDENAR POR BANCO+MATRICULA", Qt::Key_F3);
     bancomaisnome = comando("bancomaisnome", "ORDENAR POR BANCO+NOME FUNCIONÁRIO", Qt::Key_F4);
-    selecionarempresa = comando("selecionarempresa", "SELECIONAR OUTRA EMPRESA", Qt::Key_F7);
+    selecionarempresa = comandooutraempresa(RxDBGrid1, grades.menu, [this] { empresamudou(); });
     imprimircentro = comando("imprimircentro", "IMPRIMIR CENTRO SELECIONADO", Qt::CTRL | Qt::Key_F10);
     imprimirfuncionario = comando("imprimirfuncionario", "IMPRIMIR FUNCIONÁRIO SELECIONADO", Qt::ALT | Qt::Key_F10);
     imprimir = comando("imprimir", "IMPRIMIR TODOS", Qt::Key_F10);
@@ -143,7 +125,6 @@ Tfrelrec::Tfrelrec(QWidget* parent)
     };
     connect(bancomatricula, &QAction::triggered, this, [ordenar] { ordenar("funmat"); });
     connect(bancomaisnome, &QAction::triggered, this, [ordenar] { ordenar("funnom"); });
-    connect(selecionarempresa, &QAction::triggered, this, &Tfrelrec::outraempresa);
     connect(imprimir, &QAction::triggered, this, [this] { imprimirrecibos(0); });
     connect(imprimircentro, &QAction::triggered, this, [this] { imprimirrecibos(1); });
     connect(imprimirfuncionario, &QAction::triggered, this, [this] { imprimirrecibos(2); });
@@ -187,19 +168,9 @@ OpcoesDoRecibo Tfrelrec::opcoes() const {
 }
 
 void Tfrelrec::preencherniveis() {
-    const ValoresAtuais& v = atual();
-    recibos.empresa = v.empresaatual;
-    recibos.plano = v.planocentro;
-    recibos.niveiscentro = v.niveiscentro;
-    QStringList niveis;
-    try {
-        niveis = recibos.niveis();
-        dm->zco.endRead();
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
-        mostrarerro(e.message(), unidade, this);
-    }
-    barra.setItems("nivel", niveis);
+    tomarempresaatual(recibos);
+    ::preencherniveis(
+        barra, [this] { return recibos.niveis(); }, unidade, this);
 }
 
 void Tfrelrec::primeiraExibicao() {
@@ -226,19 +197,7 @@ bool Tfrelrec::entrarnasgrades() {
     recibos.imprimindorelatorio = false;
     if (recibos.centro.isOpen()) return true;
     recibos.opcoes = opcoes();
-    recibos.empresa = atual().empresaatual;
-    recibos.plano = atual().planocentro;
-    recibos.niveiscentro = atual().niveiscentro;
-    try {
-        recibos.abrircentros();
-        dm->zco.endRead();
-        return true;
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
-        recibos.fechar();
-        mostrarerro(e.message(), unidade, this);
-        return false;
-    }
+    return abrircentrosdaempresa(recibos, unidade, this);
 }
 
 bool Tfrelrec::eventFilter(QObject* objeto, QEvent* evento) {
@@ -330,14 +289,10 @@ void Tfrelrec::abrirmensagem() {
     abrirmodulo(fmensrec, this);
 }
 
-void Tfrelrec::outraempresa() {
-    const int antes = atual().empresaatual;
-    abrirmodulo(fselemp, this);
-    if (atual().empresaatual != antes) {
-        recibos.fechar();
-        preencherniveis();
-        mesinformado->setFocus();
-    }
+void Tfrelrec::empresamudou() {
+    recibos.fechar();
+    preencherniveis();
+    mesinformado->setFocus();
 }
 
 std::unique_ptr<ReportLayout> Tfrelrec::layoutdomodelo(const ContextoDoRecibo& c, QList<ReciboDoTrabalhador> lista) const {

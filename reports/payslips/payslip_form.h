@@ -71,7 +71,6 @@ public:
     std::unique_ptr<ReportLayout> layoutdomodelo(const ContextoDoRecibo& contexto,
                                                  QList<ReciboDoTrabalhador> lista) const;
     void abrirmensagem();
-    void outraempresa();
     // F5: the payslips of every listed worker into the text file of the program's folder.
     void gerararquivotexto();
     // Ctrl+F6: the payslips of every listed worker into the XML file of the folder the user picks.
@@ -87,6 +86,7 @@ private:
     void selecaomudou();
     void modelomudou();
     void preencherniveis();
+    void empresamudou(); // another establishment chosen: its levels, back to the month
     void voltar();
 };
 extern Tfrelrec* frelrec;

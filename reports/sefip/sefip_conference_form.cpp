@@ -29,10 +29,7 @@ Tfrelsefi::Tfrelsefi(QWidget* parent)
     : ModalForm("frelsefi", "   RELATÓRIO DE CONFERÊNCIA SEFIP   (FOLHA DE PAGAMENTO)", parent), barra(this),
       listas(dm->zco) {
     setGlobal(frelsefi);
-    mostrar = [this](ReportDocument& d) {
-        ReportPreview preview(std::move(d), this);
-        preview.exec();
-    };
+    mostrar = [this](ReportDocument& d) { previewDocument(d, this); };
     auto* campos = new QGridLayout;
     barra.build(campos,
                 {monthOption("mesinformado", "Mês e Ano"),
@@ -45,37 +42,23 @@ Tfrelsefi::Tfrelsefi(QWidget* parent)
     mesinformado = barra.widget<CampoMes>("mesinformado");
     calculo = barra.widget<TQzComboBox>("calculo");
     modelo = barra.widget<TQzComboBox>("modelo");
-    RxDBGrid1 = new DataGrid(this);
-    RxDBGrid1->setColumns({{"PCCNOM", "Centro de Custos", 280}});
-    RxDBGrid1->setDataset(&listas.centro);
-    RxDBGrid4 = new DataGrid(this);
-    RxDBGrid4->setColumns({{"FUNNOM", "Funcionários", 320}});
-    RxDBGrid4->setDataset(&listas.funcionarios);
+    RxDBGrid1 = novagrade(this, "RxDBGrid1", &listas.centro, {{"PCCNOM", "Centro de Custos", 280}});
+    RxDBGrid4 = novagrade(this, "RxDBGrid4", &listas.funcionarios, {{"FUNNOM", "Funcionários", 320}});
     connect(&listas.centro, &Dataset::currentRowChanged, this,
             [this] { lernobanco(dm->zco, unidade, this, [&] { listas.abrirfuncionarios(); }); });
     auto* l = new QVBoxLayout(this);
     l->addLayout(campos);
-    auto* grades = new QHBoxLayout;
-    grades->addWidget(RxDBGrid1);
-    grades->addWidget(RxDBGrid4, 1);
-    l->addLayout(grades, 1);
+    colocarladoalado(l, {RxDBGrid1, RxDBGrid4});
     QMenu* menu = menudagrade(RxDBGrid1);
     menususpenso(RxDBGrid4, menu);
-    const auto comando = [&](const char* nome, const QString& texto, const QKeySequence& tecla) {
-        QAction* a = comandodagrade(RxDBGrid1, menu, nome, texto, tecla);
-        a->setShortcutContext(Qt::WindowShortcut);
-        return a;
-    };
-    imprimirtodos = comando("imprimir", "IMPRIMIR (TODOS)", Qt::Key_F10);
+    imprimirtodos = comandodajanela(RxDBGrid1, menu, "imprimir", "IMPRIMIR (TODOS)", Qt::Key_F10);
     connect(imprimirtodos, &QAction::triggered, this, [this] { imprimir(false); });
-    imprimircentro = comando("imprimircentro", "IMPRIMIR (CENTRO SELECIONADO)", Qt::CTRL | Qt::Key_F10);
+    imprimircentro = comandodajanela(RxDBGrid1, menu, "imprimircentro", "IMPRIMIR (CENTRO SELECIONADO)",
+                                     Qt::CTRL | Qt::Key_F10);
     connect(imprimircentro, &QAction::triggered, this, [this] { imprimir(true); });
     localizar = comandolocalizar(menu, {{RxDBGrid1, &listas.centro, {"pccnom", "pcccta"}},
                                         {RxDBGrid4, &listas.funcionarios, {"funnom", "funmat"}}});
-    for (const OptionField& o : barra.fields())
-        barra.widget(o.key)->installEventFilter(this);
-    for (QWidget* g : {RxDBGrid1, RxDBGrid4})
-        g->installEventFilter(this);
+    barra.filterEvents(this);
     setEsc([this] {
         if (voltarnasgrades(focusWidget(), mesinformado, {RxDBGrid1})) reject();
     });

@@ -26,10 +26,7 @@ Tfrelconf::Tfrelconf(QWidget* parent)
     : ModalForm("frelconf", "   RELATÓRIO DE CONFERÊNCIA SEFIP   (ARQUIVO DE ENVIO)", parent), barra(this),
       listas(dm->zco) {
     setGlobal(frelconf);
-    mostrar = [this](ReportDocument& d) {
-        ReportPreview preview(std::move(d), this);
-        preview.exec();
-    };
+    mostrar = [this](ReportDocument& d) { previewDocument(d, this); };
     auto* campos = new QGridLayout;
     barra.build(campos,
                 {monthOption("mesinformado", "Mês e Ano"),
@@ -42,30 +39,19 @@ Tfrelconf::Tfrelconf(QWidget* parent)
     calculo = barra.widget<TQzComboBox>("calculo");
     codigosfpas = barra.widget<TQzComboBox>("codigosfpas");
     codigosgerados = barra.widget<TQzComboBox>("codigosgerados");
-    RxDBGrid1 = new DataGrid(this);
-    RxDBGrid1->setColumns({{"R20054", "Centro de Custos", 300}});
-    RxDBGrid1->setDataset(&listas.r20);
-    RxDBGrid2 = new DataGrid(this);
-    RxDBGrid2->setColumns({{"R30054", "Funcionários", 320}});
-    RxDBGrid2->setDataset(&listas.r30);
+    RxDBGrid1 = novagrade(this, "RxDBGrid1", &listas.r20, {{"R20054", "Centro de Custos", 300}});
+    RxDBGrid2 = novagrade(this, "RxDBGrid2", &listas.r30, {{"R30054", "Funcionários", 320}});
     connect(&listas.r20, &Dataset::currentRowChanged, this,
             [this] { lernobanco(dm->zco, unidade, this, [&] { listas.abrirtomador(); }); });
     auto* l = new QVBoxLayout(this);
     l->addLayout(campos);
-    auto* grades = new QHBoxLayout;
-    grades->addWidget(RxDBGrid1);
-    grades->addWidget(RxDBGrid2, 1);
-    l->addLayout(grades, 1);
+    colocarladoalado(l, {RxDBGrid1, RxDBGrid2});
     QMenu* menu = menudagrade(RxDBGrid1);
     menususpenso(RxDBGrid2, menu);
-    imprimir = comandodagrade(RxDBGrid1, menu, "imprimir", "IMPRIMIR", Qt::Key_F10);
-    imprimir->setShortcutContext(Qt::WindowShortcut);
+    imprimir = comandodajanela(RxDBGrid1, menu, "imprimir", "IMPRIMIR", Qt::Key_F10);
     connect(imprimir, &QAction::triggered, this, [this] { imprimirconferencia(); });
     localizar = comandolocalizar(menu, {{RxDBGrid1, &listas.r20, {"r20054"}}, {RxDBGrid2, &listas.r30, {"r30054"}}});
-    for (const OptionField& o : barra.fields())
-        barra.widget(o.key)->installEventFilter(this);
-    for (QWidget* g : {RxDBGrid1, RxDBGrid2})
-        g->installEventFilter(this);
+    barra.filterEvents(this);
     setEsc([this] {
         if (voltarnasgrades(focusWidget(), mesinformado, {RxDBGrid1, RxDBGrid2})) reject();
     });

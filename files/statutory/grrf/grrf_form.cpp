@@ -1,6 +1,7 @@
 #include "files/statutory/grrf/grrf_form.h"
 
 #include "files/statutory/grrf/grrf_reading.h"
+#include "files/statutory/statutory_centre_forms.h"
 #include "files/statutory/statutory_centres.h"
 #include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
@@ -34,12 +35,10 @@ Tfgrrf::Tfgrrf(QWidget* parent)
     : ModalForm("fgrrf", "  ARQUIVO PARA VALIDAÇÃO DA GUIA DE RECOLHIMENTO RESCISÓRIO DO FGTS - G.R.R.F.", parent),
       empresas(dm->zco), centro(dm->zco), funcionarios(dm->zco), grrf(dm->zco) {
     setGlobal(fgrrf);
-    inicio = new CampoData(this);
-    inicio->setObjectName("inicio");
-    final_ = new CampoData(this);
-    final_->setObjectName("final");
-    nivel = new TQzComboBox(this);
-    nivel->setObjectName("nivel");
+    const CamposDoPeriodo periodo = criarcamposdoperiodo(this);
+    inicio = periodo.inicio;
+    final_ = periodo.final_;
+    nivel = periodo.nivel;
     tiporescisao = new TQzComboBox(this);
     tiporescisao->setObjectName("tiporescisao");
     tiporescisao->addItems({"NORMAL", "COMPLEMENTAR", "TODAS"});
@@ -56,37 +55,16 @@ Tfgrrf::Tfgrrf(QWidget* parent)
                                                         {"Tipo de Rescisão", tiporescisao},
                                                         {"Dia Recolhimento", pagamento},
                                                         {"Contribuição Social (Recolhimento  X  Liminar)", empcso}};
-    for (int i = 0; i < campos.size(); ++i) {
-        topo->addWidget(new QLabel(campos[i].first, this), 0, i);
-        topo->addWidget(campos[i].second, 1, i);
-    }
-    topo->setColumnStretch(int(campos.size()), 1);
+    colocarnotopo(topo, campos);
 
-    RxDBGrid1 = new DataGrid(this);
-    RxDBGrid1->setObjectName("RxDBGrid1");
-    RxDBGrid1->setColumns({{"PCCNOM", "Centro de Custos", 240}});
-    RxDBGrid1->setDataset(&centro);
-    RxDBGrid3 = new DataGrid(this);
-    RxDBGrid3->setObjectName("RxDBGrid3");
-    RxDBGrid3->setColumns({{"FUNNOM", "Funcionário", 260}, {"RESPAG", "Vencimento", 90}, {"OPCAO", "Opção", 50}});
-    RxDBGrid3->setDataset(&funcionarios);
-    RxDBGrid2 = new DataGrid(this);
-    RxDBGrid2->setObjectName("RxDBGrid2");
-    RxDBGrid2->setColumns(
-        {{"CALPRO", "Cód", 50}, {"CALNOM", "Descrição", 220}, {"CALREF", "Ref.", 60}, {"CALVAL", "Valor", 90}});
-    RxDBGrid2->setDataset(&grrf);
-    RxDBGrid2->setEnabled(false);
-    grrf.setDisplayFormat("calval", ",0.00");
-    auto* l = new QVBoxLayout(this);
-    l->addLayout(topo);
-    auto* grades = new QHBoxLayout;
-    grades->addWidget(RxDBGrid1, 1);
-    grades->addWidget(RxDBGrid3, 1);
-    grades->addWidget(RxDBGrid2, 1);
-    l->addLayout(grades, 1);
-
-    QMenu* m1 = menudagrade(RxDBGrid1);
-    QMenu* m3 = menudagrade(RxDBGrid3);
+    const GradesDoArquivo grades = montargradesdoarquivo(
+        this, topo, centro, 240, funcionarios,
+        {{"FUNNOM", "Funcionário", 260}, {"RESPAG", "Vencimento", 90}, {"OPCAO", "Opção", 50}}, grrf);
+    RxDBGrid1 = grades.centros;
+    RxDBGrid3 = grades.funcionarios;
+    RxDBGrid2 = grades.verbas;
+    QMenu* m1 = grades.menudoscentros;
+    QMenu* m3 = grades.menudosfuncionarios;
     for (auto [grade, menu] : {std::pair{RxDBGrid1, m1}, std::pair{RxDBGrid3, m3}}) {
         for (const auto& [nome, texto, tecla] :
              {std::tuple{"gerartodos", "GERAR (TODOS)", QKeySequence(Qt::Key_Insert)},
@@ -133,9 +111,7 @@ Tfgrrf::Tfgrrf(QWidget* parent)
 Tfgrrf::~Tfgrrf() = default;
 
 void Tfgrrf::primeiraExibicao() {
-    const QDate c = atual().competenciaatual;
-    inicio->setData(QDate(c.year(), c.month(), 1));
-    final_->setData(QDate(c.year(), c.month(), c.daysInMonth()));
+    mostrarmesdacompetencia({inicio, final_, nivel});
     pagamento->setData(QDate::currentDate());
     bool recusada = false;
     lernobanco(dm->zco, unidade, this, [&] {
@@ -143,23 +119,14 @@ void Tfgrrf::primeiraExibicao() {
         recusada = !empresas.isEmpty() && cepdaempresarecusado(empresas.field("empcep").asString());
         if (recusada) return;
         empcso->setCurrentIndex(empresas.isEmpty() ? 0 : std::clamp(int(empresas.field("empcso").asInteger()), 0, 1));
-        nivel->clear();
-        nivel->addItems(niveisdoplano(dm->zco, atual().planocentro));
-        if (nivel->count() > 0) nivel->setCurrentIndex(0);
+        preencherniveisdoarquivo(nivel);
     });
-    if (recusada) {
-        mensagem(atual().titulosistema, QString::fromUtf8(cepgenericorecusado));
-        empresas.close();
-        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
-        return;
-    }
-    inicio->setFocus();
+    conferircepdaempresa(this, empresas, recusada, inicio);
 }
 
 
 void Tfgrrf::abrircentros() {
-    if (centro.isOpen()) return;
-    lernobanco(dm->zco, unidade, this, [&] { abrircentrosdonivel(centro, atual().planocentro, nivel->currentIndex() + 1); });
+    abrircentrosdoarquivo(centro, nivel, unidade, this);
 }
 
 void Tfgrrf::abrirfuncionarios() {

@@ -1,6 +1,7 @@
 #include "files/statutory/homolognet/homolognet_form.h"
 
 #include "files/statutory/homolognet/homolognet_reading.h"
+#include "files/statutory/statutory_centre_forms.h"
 #include "files/statutory/statutory_centres.h"
 #include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
@@ -29,46 +30,23 @@ Tfhomolog::Tfhomolog(QWidget* parent)
     : ModalForm("fhomolog", "  ARQUIVO PARA VALIDAÇÃO NO HOMOLOGNET", parent), empresas(dm->zco), centro(dm->zco),
       funcionarios(dm->zco), rescisao(dm->zco) {
     setGlobal(fhomolog);
-    inicio = new CampoData(this);
-    inicio->setObjectName("inicio");
-    final_ = new CampoData(this);
-    final_->setObjectName("final");
-    nivel = new TQzComboBox(this);
-    nivel->setObjectName("nivel");
+    const CamposDoPeriodo periodo = criarcamposdoperiodo(this);
+    inicio = periodo.inicio;
+    final_ = periodo.final_;
+    nivel = periodo.nivel;
     auto* topo = new QGridLayout;
     const QList<std::pair<QString, QWidget*>> campos = {
         {"Data Saída Inicial", inicio}, {"Data Saída Final", final_}, {"Nível", nivel}};
-    for (int i = 0; i < campos.size(); ++i) {
-        topo->addWidget(new QLabel(campos[i].first, this), 0, i);
-        topo->addWidget(campos[i].second, 1, i);
-    }
-    topo->setColumnStretch(int(campos.size()), 1);
+    colocarnotopo(topo, campos);
 
-    RxDBGrid1 = new DataGrid(this);
-    RxDBGrid1->setObjectName("RxDBGrid1");
-    RxDBGrid1->setColumns({{"PCCNOM", "Centro de Custos", 260}});
-    RxDBGrid1->setDataset(&centro);
-    RxDBGrid3 = new DataGrid(this);
-    RxDBGrid3->setObjectName("RxDBGrid3");
-    RxDBGrid3->setColumns({{"FUNNOM", "Funcionário", 280}, {"RESAFA", "Rescisão", 90}});
-    RxDBGrid3->setDataset(&funcionarios);
-    RxDBGrid2 = new DataGrid(this);
-    RxDBGrid2->setObjectName("RxDBGrid2");
-    RxDBGrid2->setColumns(
-        {{"CALPRO", "Cód", 50}, {"CALNOM", "Descrição", 220}, {"CALREF", "Ref.", 60}, {"CALVAL", "Valor", 90}});
-    RxDBGrid2->setDataset(&rescisao);
-    RxDBGrid2->setEnabled(false);
-    rescisao.setDisplayFormat("calval", ",0.00");
-    auto* l = new QVBoxLayout(this);
-    l->addLayout(topo);
-    auto* grades = new QHBoxLayout;
-    grades->addWidget(RxDBGrid1, 1);
-    grades->addWidget(RxDBGrid3, 1);
-    grades->addWidget(RxDBGrid2, 1);
-    l->addLayout(grades, 1);
-
-    QMenu* m1 = menudagrade(RxDBGrid1);
-    QMenu* m3 = menudagrade(RxDBGrid3);
+    const GradesDoArquivo grades =
+        montargradesdoarquivo(this, topo, centro, 260, funcionarios,
+                              {{"FUNNOM", "Funcionário", 280}, {"RESAFA", "Rescisão", 90}}, rescisao);
+    RxDBGrid1 = grades.centros;
+    RxDBGrid3 = grades.funcionarios;
+    RxDBGrid2 = grades.verbas;
+    QMenu* m1 = grades.menudoscentros;
+    QMenu* m3 = grades.menudosfuncionarios;
     const struct {
         const char* nome;
         const char* texto;
@@ -104,28 +82,19 @@ Tfhomolog::Tfhomolog(QWidget* parent)
 Tfhomolog::~Tfhomolog() = default;
 
 void Tfhomolog::primeiraExibicao() {
-    const QDate c = atual().competenciaatual;
-    inicio->setData(QDate(c.year(), c.month(), 1));
-    final_->setData(QDate(c.year(), c.month(), c.daysInMonth()));
+    mostrarmesdacompetencia({inicio, final_, nivel});
     const bool lido = lernobanco(dm->zco, unidade, this, [&] {
         abrirempresadohomolognet(empresas, atual().empresaatual);
         if (empresas.isEmpty() || cepdaempresarecusado(empresas.field("empcep").asString())) return;
-        nivel->clear();
-        nivel->addItems(niveisdoplano(dm->zco, atual().planocentro));
-        if (nivel->count() > 0) nivel->setCurrentIndex(0);
+        preencherniveisdoarquivo(nivel);
     });
-    if (lido && !empresas.isEmpty() && cepdaempresarecusado(empresas.field("empcep").asString())) {
-        mensagem(atual().titulosistema, QString::fromUtf8(cepgenericorecusado));
-        empresas.close();
-        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
-        return;
-    }
-    inicio->setFocus();
+    conferircepdaempresa(
+        this, empresas,
+        lido && !empresas.isEmpty() && cepdaempresarecusado(empresas.field("empcep").asString()), inicio);
 }
 
 void Tfhomolog::abrircentros() {
-    if (centro.isOpen()) return;
-    lernobanco(dm->zco, unidade, this, [&] { abrircentrosdonivel(centro, atual().planocentro, nivel->currentIndex() + 1); });
+    abrircentrosdoarquivo(centro, nivel, unidade, this);
 }
 
 void Tfhomolog::fecharcentros() {

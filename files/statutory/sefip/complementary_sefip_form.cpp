@@ -84,17 +84,10 @@ Tfsefiprc::Tfsefiprc(QWidget* parent)
     vermelho.setColor(QPalette::ButtonText, Qt::red);
     respglobal->setPalette(vermelho);
 
-    const auto grade = [&](const char* nome, Dataset* dados, const QList<GridColumn>& colunas) {
-        auto* g = new DataGrid(this);
-        g->setObjectName(nome);
-        g->setColumns(colunas);
-        g->setDataset(dados);
-        g->installEventFilter(this);
-        return g;
-    };
-    RxDBGrid1 = grade("RxDBGrid1", &empresas, {{"EMPNOM", "Empresas", 320}, {"EMPCGM", "Cnpj/Cpf/Cei", 140}});
-    RxDBGrid2 = grade("RxDBGrid2", &r20, {{"R20054", "C. Custos / Tomador", 320}});
-    RxDBGrid3 = grade("RxDBGrid3", &r30, {{"R30054", "Funcionários", 320}, {"R30XXX", "Opc", 40}});
+    RxDBGrid1 = novagrade(this, "RxDBGrid1", &empresas,
+                          {{"EMPNOM", "Empresas", 320}, {"EMPCGM", "Cnpj/Cpf/Cei", 140}});
+    RxDBGrid2 = novagrade(this, "RxDBGrid2", &r20, {{"R20054", "C. Custos / Tomador", 320}});
+    RxDBGrid3 = novagrade(this, "RxDBGrid3", &r30, {{"R30054", "Funcionários", 320}, {"R30XXX", "Opc", 40}});
     r20.setDisplayText("r20xxx", simounao);
     r30.setDisplayText("r30xxx", simounao);
     // A worker without PIS is drawn in red.

@@ -113,19 +113,13 @@ Tfsefip::Tfsefip(QWidget* parent)
         }
     });
 
-    const auto grade = [&](const char* nome, Dataset* dados, const QList<GridColumn>& colunas) {
-        auto* g = new DataGrid(this);
-        g->setObjectName(nome);
-        g->setColumns(colunas);
-        g->setDataset(dados);
-        g->installEventFilter(this);
-        return g;
-    };
-    RxDBGrid1 = grade("RxDBGrid1", &empresas,
-                      {{"EMPNOM", "Empresas", 320}, {"EMPCGM", "Cnpj/Cpf/Cei", 140}, {"SEFIP", "Opc", 40}});
-    RxDBGrid2 = grade("RxDBGrid2", &r20,
-                      {{"R20PCC", "", 50}, {"R20054", "C. Custos / Tomador", 300}, {"R20SON", "Opc", 40}});
-    RxDBGrid3 = grade("RxDBGrid3", &r30, {{"R30054", "Funcionários", 320}, {"R30SON", "Opc", 40}});
+    RxDBGrid1 =
+        novagrade(this, "RxDBGrid1", &empresas,
+                  {{"EMPNOM", "Empresas", 320}, {"EMPCGM", "Cnpj/Cpf/Cei", 140}, {"SEFIP", "Opc", 40}});
+    RxDBGrid2 =
+        novagrade(this, "RxDBGrid2", &r20,
+                  {{"R20PCC", "", 50}, {"R20054", "C. Custos / Tomador", 300}, {"R20SON", "Opc", 40}});
+    RxDBGrid3 = novagrade(this, "RxDBGrid3", &r30, {{"R30054", "Funcionários", 320}, {"R30SON", "Opc", 40}});
     empresas.setDisplayText("sefip", simounao);
     r20.setDisplayText("r20son", simounao);
     r30.setDisplayText("r30son", simounao);

@@ -1,5 +1,5 @@
 #include "reports/payroll/analytic/payroll_sheet_form.h"
-#include "reports/payroll/list_helpers.h"
+#include "reports/payroll/centre_list_forms.h"
 
 #include "frame/app/main_data_module.h"
 #include "frame/app/module_access.h"
@@ -68,8 +68,7 @@ Tfrelfol::Tfrelfol(QWidget* parent)
                  listOption("fontepequena", "Tamanho da Fonte", {"FONTE NORMAL", "FONTE PEQUENA"}).onlyWhen(retrato),
                  listOption("selecaocentro", "Centro de Custos", {"TODOS (MAIS RÁPIDO)", "COM FUNCIONÁRIOS"})},
                 6);
-    for (const OptionField& o : barra.fields())
-        barra.widget(o.key)->installEventFilter(this);
+    barra.filterEvents(this);
     mesinformado = barra.widget<CampoMes>("mesinformado");
     selecao = barra.widget<TQzComboBox>("selecao");
     calculo = barra.widget<TQzComboBox>("calculo");
@@ -82,36 +81,15 @@ Tfrelfol::Tfrelfol(QWidget* parent)
     fontepequena = barra.widget<TQzComboBox>("fontepequena");
     selecaocentro = barra.widget<TQzComboBox>("selecaocentro");
 
-    const auto grade = [&](const char* nome, Dataset* dados, const QList<GridColumn>& colunas) {
-        auto* g = new DataGrid(this);
-        g->setObjectName(nome);
-        g->setColumns(colunas);
-        g->setDataset(dados);
-        g->installEventFilter(this);
-        return g;
-    };
-    RxDBGrid1 = grade("RxDBGrid1", &folha.centro, {{"PCCNOM", "Centro de Custos", 260}});
-    RxDBGrid3 = grade("RxDBGrid3", &folha.funcionarios, {{"FUNNOM", "Funcionários", 260}});
-    RxDBGrid2 = grade("RxDBGrid2", &folha.cmensal,
-                      {{"CALPRO", "Cód", 45},
-                       {"CALNOM", "Descrição", 200},
-                       {"CALREF", "Ref.", 60},
-                       {"CALVAL", "Valor", 90}});
-
     auto* l = new QVBoxLayout(this);
     l->addLayout(opcoesl);
-    auto* grades = new QHBoxLayout;
-    grades->addWidget(RxDBGrid1);
-    grades->addWidget(RxDBGrid3);
-    grades->addWidget(RxDBGrid2, 1);
-    l->addLayout(grades, 1);
-
-    QMenu* menu = menudagrade(RxDBGrid1);
-    menususpenso(RxDBGrid3, menu);
+    const GradesDosCentros grades =
+        montargradesdoscentros(this, l, folha.centro, folha.funcionarios, folha.cmensal, 260);
+    RxDBGrid1 = grades.centros;
+    RxDBGrid3 = grades.funcionarios;
+    RxDBGrid2 = grades.itens;
     const auto comando = [&](const char* nome, const QString& legenda, const QKeySequence& tecla) {
-        QAction* a = comandodagrade(RxDBGrid1, menu, nome, legenda, tecla);
-        a->setShortcutContext(Qt::WindowShortcut);
-        return a;
+        return comandodajanela(grades.centros, grades.menu, nome, legenda, tecla);
     };
     impressao = comando("impressao", "IMPRIMIR TODOS    (MODO GRÁFICO)", Qt::Key_F10);
     imprimircentro =
@@ -119,13 +97,12 @@ Tfrelfol::Tfrelfol(QWidget* parent)
     impressaomsdos = comando("impressaomsdos", "IMPRIMIR TODOS    (MODO MS-DOS)", Qt::CTRL | Qt::Key_T);
     imprimircentromsdos =
         comando("imprimircentromsdos", "IMPRIMIR CENTRO SELECIONADO    (MODO MS-DOS)", Qt::CTRL | Qt::Key_C);
-    selecionarempresa = comando("selecionarempresa", "SELECIONAR OUTRA EMPRESA", Qt::Key_F7);
+    selecionarempresa = comandooutraempresa(RxDBGrid1, grades.menu, [this] { empresamudou(); });
     localizarcentro = comando("localizarcentro", "LOCALIZAR", Qt::ALT | Qt::Key_L);
     connect(impressao, &QAction::triggered, this, [this] { imprimirgrafico(false); });
     connect(imprimircentro, &QAction::triggered, this, [this] { imprimirgrafico(true); });
     connect(impressaomsdos, &QAction::triggered, this, [this] { imprimirmatricial(false); });
     connect(imprimircentromsdos, &QAction::triggered, this, [this] { imprimirmatricial(true); });
-    connect(selecionarempresa, &QAction::triggered, this, &Tfrelfol::outraempresa);
     connect(localizarcentro, &QAction::triggered, this, &Tfrelfol::localizar);
 
     setSave([this] { gerararquivo(); });
@@ -153,19 +130,9 @@ OpcoesDaFolha Tfrelfol::opcoes() const {
 }
 
 void Tfrelfol::preencherniveis() {
-    const ValoresAtuais& v = atual();
-    folha.empresa = v.empresaatual;
-    folha.plano = v.planocentro;
-    folha.niveiscentro = v.niveiscentro;
-    QStringList niveis;
-    try {
-        niveis = folha.niveis();
-        dm->zco.endRead();
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
-        mostrarerro(e.message(), unidade, this);
-    }
-    barra.setItems("nivel", niveis);
+    tomarempresaatual(folha);
+    ::preencherniveis(
+        barra, [this] { return folha.niveis(); }, unidade, this);
 }
 
 void Tfrelfol::primeiraExibicao() {
@@ -199,19 +166,7 @@ bool Tfrelfol::entrarnasgrades() {
     folha.mes = primeirodiadomes(mesinformado->date());
     if (folha.centro.isOpen()) return true;
     folha.opcoes = opcoes();
-    folha.empresa = atual().empresaatual;
-    folha.plano = atual().planocentro;
-    folha.niveiscentro = atual().niveiscentro;
-    try {
-        folha.abrircentros();
-        dm->zco.endRead();
-        return true;
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
-        folha.fechar();
-        mostrarerro(e.message(), unidade, this);
-        return false;
-    }
+    return abrircentrosdaempresa(folha, unidade, this);
 }
 
 bool Tfrelfol::eventFilter(QObject* objeto, QEvent* evento) {
@@ -237,14 +192,10 @@ void Tfrelfol::localizar() {
         localizarregistro(this, folha.centro, {"pccnom", "pccnom"});
 }
 
-void Tfrelfol::outraempresa() {
-    const int antes = atual().empresaatual;
-    abrirmodulo(fselemp, this);
-    if (atual().empresaatual != antes) {
-        folha.fechar();
-        preencherniveis();
-        mesinformado->setFocus();
-    }
+void Tfrelfol::empresamudou() {
+    folha.fechar();
+    preencherniveis();
+    mesinformado->setFocus();
 }
 
 void Tfrelfol::imprimirgrafico(bool centroapenas) {

@@ -59,7 +59,6 @@ public:
     void imprimirgrafico(bool centroapenas);
     void imprimirmatricial(bool centroapenas);
     void gerararquivo();
-    void outraempresa();
     void localizar();
 
 protected:
@@ -68,6 +67,7 @@ protected:
 
 private:
     void preencherniveis();
+    void empresamudou(); // another establishment chosen: its levels, back to the month
     void voltar();
 };
 extern Tfrelfol* frelfol;

@@ -18,8 +18,8 @@
 #include "frame/routines/date_routines.h"
 #include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
+#include "reports/payroll/centre_list_forms.h"
 #include "reports/payroll/directors_signature.h"
-#include "reports/payroll/list_helpers.h"
 #include "reports/payroll/payments/bank_credit.h"
 
 #include <QAction>
@@ -51,18 +51,8 @@ ListasDoCredito::ListasDoCredito(Connection& conexao, QObject* parent)
     centro.setKeyFields("pcccod");
     funcionarios.setKeyFields("dme_cod");
     funcionarios.setDisplayFormat("cal_val", ",0.00");
-    connect(&centro, &Dataset::currentRowChanged, this, [this] {
-        if (centro.isOpen())
-            abrirbancos();
-        else
-            bancos.close();
-    });
-    connect(&bancos, &Dataset::currentRowChanged, this, [this] {
-        if (bancos.isOpen())
-            abrirfuncionarios();
-        else
-            funcionarios.close();
-    });
+    followMaster(centro, bancos, this, [this] { abrirbancos(); });
+    followMaster(bancos, funcionarios, this, [this] { abrirfuncionarios(); });
 }
 
 QStringList ListasDoCredito::niveis() {
@@ -328,8 +318,7 @@ Tfrelcred::Tfrelcred(QWidget* parent)
                      .onlyWhen([](const OptionValues& o) { return o.index("nivel") <= 0; }),
                  listOption("sninicial", "Opção S/N Inicial", {"NÃO", "SIM", "NÃO MUDAR"}, 2)},
                 7);
-    for (const OptionField& o : barra.fields())
-        barra.widget(o.key)->installEventFilter(this);
+    barra.filterEvents(this);
     mesinformado = barra.widget<CampoMes>("mesinformado");
     calculo = barra.widget<TQzComboBox>("calculo");
     selecao = barra.widget<TQzComboBox>("selecao");
@@ -341,54 +330,40 @@ Tfrelcred::Tfrelcred(QWidget* parent)
     periodo->hide();
     campos->addWidget(periodo, 2, 0, 1, 3);
 
-    const auto grade = [&](const char* nome, Dataset* dados, const QList<GridColumn>& colunas) {
-        auto* g = new DataGrid(this);
-        g->setObjectName(nome);
-        g->setColumns(colunas);
-        g->setDataset(dados);
-        g->installEventFilter(this);
-        return g;
-    };
-    RxDBGrid1 = grade("RxDBGrid1", &listas.centro, {{"PCCNOM", "Centro de Custos", 200}});
-    RxDBGrid2 = grade("RxDBGrid2", &listas.bancos,
-                      {{"BAN_NUM", "Nº", 40},
-                       {"BAN_NOM", "Nome do Banco", 150},
-                       {"AGE_NUM", "Agência", 60},
-                       {"AGE_NOM", "Nome da Agência", 150}});
-    RxDBGrid3 = grade("RxDBGrid3", &listas.funcionarios,
-                      {{"FUN_MAT", "Matric", 60},
-                       {"FUN_NOM", "Funcionário", 220},
-                       {"CAL_VAL", "Líquido", 90},
-                       {"FUN_CRB", "S/N", 30}});
+    RxDBGrid1 = novagrade(this, "RxDBGrid1", &listas.centro, {{"PCCNOM", "Centro de Custos", 200}});
+    RxDBGrid2 = novagrade(this, "RxDBGrid2", &listas.bancos,
+                          {{"BAN_NUM", "Nº", 40},
+                           {"BAN_NOM", "Nome do Banco", 150},
+                           {"AGE_NUM", "Agência", 60},
+                           {"AGE_NOM", "Nome da Agência", 150}});
+    RxDBGrid3 = novagrade(this, "RxDBGrid3", &listas.funcionarios,
+                          {{"FUN_MAT", "Matric", 60},
+                           {"FUN_NOM", "Funcionário", 220},
+                           {"CAL_VAL", "Líquido", 90},
+                           {"FUN_CRB", "S/N", 30}});
     auto* l = new QVBoxLayout(this);
     l->addLayout(campos);
-    auto* grades = new QHBoxLayout;
-    grades->addWidget(RxDBGrid1);
-    grades->addWidget(RxDBGrid2, 1);
-    l->addLayout(grades, 1);
+    colocarladoalado(l, {RxDBGrid1, RxDBGrid2});
     l->addWidget(RxDBGrid3, 1);
 
     QMenu* menu = menudagrade(RxDBGrid1);
     for (DataGrid* g : {RxDBGrid2, RxDBGrid3})
         menususpenso(g, menu);
     const auto comando = [&](const char* nome, const QString& texto, const QKeySequence& tecla) {
-        QAction* a = comandodagrade(RxDBGrid1, menu, nome, texto, tecla);
-        a->setShortcutContext(Qt::WindowShortcut);
-        return a;
+        return comandodajanela(RxDBGrid1, menu, nome, texto, tecla);
     };
     imprimirtodos = comando("imprimirtodos", "IMPRIMIR TODOS", Qt::Key_F10);
     imprimircentro = comando("imprimircentro", "IMPRIMIR CENTRO SELECIONADO", Qt::CTRL | Qt::Key_F10);
     gerartexto = comando("gerartexto", "GERAR TEXTO (CPF + VALOR)", Qt::Key_F2);
     marcarum = comando("marcarum", "MARCAR FUNCIONÁRIO SELECIONADO", Qt::Key_Insert);
     marcartodos = comando("marcartodos", "MARCAR TODOS OS FUNCIONÁRIOS", Qt::CTRL | Qt::Key_Insert);
-    selecionarempresa = comando("selecionarempresa", "SELECIONAR OUTRA EMPRESA", Qt::Key_F7);
+    selecionarempresa = comandooutraempresa(RxDBGrid1, menu, [this] { empresamudou(); });
     localizar = comando("localizar", " LOCALIZAR", Qt::ALT | Qt::Key_L);
     connect(imprimirtodos, &QAction::triggered, this, [this] { imprimir(false); });
     connect(imprimircentro, &QAction::triggered, this, [this] { imprimir(true); });
     connect(gerartexto, &QAction::triggered, this, &Tfrelcred::gerararquivo);
     connect(marcarum, &QAction::triggered, this, [this] { marcar(false); });
     connect(marcartodos, &QAction::triggered, this, [this] { marcar(true); });
-    connect(selecionarempresa, &QAction::triggered, this, &Tfrelcred::outraempresa);
     connect(localizar, &QAction::triggered, this, [this] {
         if (RxDBGrid3->hasFocus() && listas.funcionarios.isOpen())
             localizarregistro(this, listas.funcionarios, {"fun_nom", "fun_mat"});
@@ -406,15 +381,8 @@ Tfrelcred::~Tfrelcred() = default;
 void Tfrelcred::primeiraExibicao() {
     listas.mes = atual().competenciaatual;
     mesinformado->setDate(listas.mes);
-    preencherniveis();
+    niveisdaempresaatual(listas, barra, nivel, unidade, this);
     mesinformado->setFocus();
-}
-
-void Tfrelcred::preencherniveis() {
-    listas.empresa = atual().empresaatual;
-    listas.plano = atual().planocentro;
-    ::preencherniveis(nivel, listas.plano, unidade, this);
-    barra.applyRules();
 }
 
 void Tfrelcred::calculoSaida() {
@@ -436,13 +404,7 @@ bool Tfrelcred::entrarnasgrades() {
     const OptionValues o = barra.values();
     listas.opcoes = {o.index("calculo"), o.index("selecao"), std::max(0, o.index("nivel")), o.index("opcaobanco"),
                      o.index("sninicial")};
-    listas.empresa = atual().empresaatual;
-    listas.plano = atual().planocentro;
-    if (!lernobanco(dm->zco, unidade, this, [&] { listas.abrircentros(); })) {
-        listas.fechar();
-        return false;
-    }
-    return true;
+    return abrircentrosdaempresa(listas, unidade, this);
 }
 
 bool Tfrelcred::eventFilter(QObject* objeto, QEvent* evento) {
@@ -504,16 +466,12 @@ void Tfrelcred::imprimir(bool selecionado) {
         abrirmodulo(fassdir, this);
         assinatura = &assinaturadiretoria;
     }
-    try {
+    lernobanco(dm->zco, unidade, this, [&] {
         auto layout = relacaodecredito(listas, selecionado, assinatura, &dm->zco);
         layout->mesextenso = mesdacompetencia(listas.mes);
         dm->zco.endRead();
         previewReport(*layout, this);
-        dm->zco.endRead();
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
-        mostrarerro(e.message(), unidade, this);
-    }
+    });
 }
 
 void Tfrelcred::gerararquivo() {
@@ -557,12 +515,8 @@ void Tfrelcred::gerararquivo() {
     mensagem(v.titulosistema, "Arquivo " + caminho + " Salvo Com Sucesso");
 }
 
-void Tfrelcred::outraempresa() {
-    const int antes = atual().empresaatual;
-    abrirmodulo(fselemp, this);
-    if (atual().empresaatual != antes) {
-        listas.fechar();
-        preencherniveis();
-        mesinformado->setFocus();
-    }
+void Tfrelcred::empresamudou() {
+    listas.fechar();
+    niveisdaempresaatual(listas, barra, nivel, unidade, this);
+    mesinformado->setFocus();
 }

@@ -136,14 +136,13 @@ public:
     void marcar(bool todos);
     void imprimir(bool selecionado);
     void gerararquivo();
-    void outraempresa();
 
 protected:
     void primeiraExibicao() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void preencherniveis();
+    void empresamudou(); // another establishment chosen: its levels, back to the month
     void voltar();
     void atualizarmarcas();
 };

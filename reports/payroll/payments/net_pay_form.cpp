@@ -16,7 +16,7 @@
 #include "frame/routines/window_routines.h"
 #include "frame/services/messages.h"
 #include "frame/spreadsheet/workbook_writer.h"
-#include "reports/payroll/list_helpers.h"
+#include "reports/payroll/centre_list_forms.h"
 #include "reports/payroll/payments/bank_credit_form.h"
 
 #include <QAction>
@@ -70,12 +70,7 @@ QList<int> funcionariosdafaixa(const ListasDoLiquido& l, int faixa, int trabalha
 ListasDoLiquido::ListasDoLiquido(Connection& conexao, QObject* parent)
     : QObject(parent), centro(conexao), funcionarios(conexao), conexao_(conexao) {
     funcionarios.setDisplayFormat("calval", ",0.00");
-    connect(&centro, &Dataset::currentRowChanged, this, [this] {
-        if (centro.isOpen())
-            abrirfuncionarios();
-        else
-            funcionarios.close();
-    });
+    followMaster(centro, funcionarios, this, [this] { abrirfuncionarios(); });
 }
 
 QStringList ListasDoLiquido::niveis() {
@@ -319,8 +314,7 @@ Tfrelliq::Tfrelliq(QWidget* parent)
                  listOption("nivel", "Nível", {}),
                  listOption("ccorrente", "C/Corrente", {"TODOS", "COM CONTA", "SEM CONTA"}, 1)},
                 6);
-    for (const OptionField& o : barra.fields())
-        barra.widget(o.key)->installEventFilter(this);
+    barra.filterEvents(this);
     mesinformado = barra.widget<CampoMes>("mesinformado");
     calculo = barra.widget<TQzComboBox>("calculo");
     selecao = barra.widget<TQzComboBox>("selecao");
@@ -332,41 +326,28 @@ Tfrelliq::Tfrelliq(QWidget* parent)
     campos->addWidget(periodo, 2, 0, 1, 3);
     connect(troco, &QComboBox::currentIndexChanged, this, &Tfrelliq::trocoMudou);
 
-    RxDBGrid1 = new DataGrid(this);
-    RxDBGrid1->setObjectName("RxDBGrid1");
-    RxDBGrid1->setColumns({{"PCCNOM", "Centro de Custos", 240}});
-    RxDBGrid1->setDataset(&listas.centro);
-    RxDBGrid2 = new DataGrid(this);
-    RxDBGrid2->setObjectName("RxDBGrid2");
-    RxDBGrid2->setColumns({{"FUNNOM", "Funcionário", 260}, {"CALVAL", "Líquido", 90}});
-    RxDBGrid2->setDataset(&listas.funcionarios);
-    for (DataGrid* g : {RxDBGrid1, RxDBGrid2})
-        g->installEventFilter(this);
+    RxDBGrid1 = novagrade(this, "RxDBGrid1", &listas.centro, {{"PCCNOM", "Centro de Custos", 240}});
+    RxDBGrid2 = novagrade(this, "RxDBGrid2", &listas.funcionarios,
+                          {{"FUNNOM", "Funcionário", 260}, {"CALVAL", "Líquido", 90}});
     auto* l = new QVBoxLayout(this);
     l->addLayout(campos);
-    auto* grades = new QHBoxLayout;
-    grades->addWidget(RxDBGrid1);
-    grades->addWidget(RxDBGrid2, 1);
-    l->addLayout(grades, 1);
+    colocarladoalado(l, {RxDBGrid1, RxDBGrid2});
 
     QMenu* menu = menudagrade(RxDBGrid1);
     menususpenso(RxDBGrid2, menu);
     const auto comando = [&](const char* nome, const QString& texto, const QKeySequence& tecla) {
-        QAction* a = comandodagrade(RxDBGrid1, menu, nome, texto, tecla);
-        a->setShortcutContext(Qt::WindowShortcut);
-        return a;
+        return comandodajanela(RxDBGrid1, menu, nome, texto, tecla);
     };
     imprimirtodos = comando("imprimirtodos", "IMPRIMIR TODOS", Qt::Key_F10);
     imprimircentro = comando("imprimircentro", "IMPRIMIR CENTRO SELECIONADO", Qt::CTRL | Qt::Key_F10);
     imprimirfuncionario =
         comando("imprimirfuncionario", "IMPRIMIR FUNCIONÁRIO SELECIONADO", Qt::ALT | Qt::Key_F10);
     gerarplanilha = comando("gerarplanilha", "GERAR PLANILHA EXCEL", Qt::CTRL | Qt::Key_X);
-    selecionarempresa = comando("selecionarempresa", "SELECIONAR OUTRA EMPRESA", Qt::Key_F7);
+    selecionarempresa = comandooutraempresa(RxDBGrid1, menu, [this] { empresamudou(); });
     connect(imprimirtodos, &QAction::triggered, this, [this] { imprimir(0); });
     connect(imprimircentro, &QAction::triggered, this, [this] { imprimir(1); });
     connect(imprimirfuncionario, &QAction::triggered, this, [this] { imprimir(2); });
     connect(gerarplanilha, &QAction::triggered, this, &Tfrelliq::gerarplanilhaClick);
-    connect(selecionarempresa, &QAction::triggered, this, &Tfrelliq::outraempresa);
     setSave([this] { gerararquivo(); });
     setEsc([this] { voltar(); });
     closeOnDone(listas.centro);
@@ -378,15 +359,8 @@ Tfrelliq::~Tfrelliq() = default;
 void Tfrelliq::primeiraExibicao() {
     listas.mes = atual().competenciaatual;
     mesinformado->setDate(listas.mes);
-    preencherniveis();
+    niveisdaempresaatual(listas, barra, nivel, unidade, this);
     mesinformado->setFocus();
-}
-
-void Tfrelliq::preencherniveis() {
-    listas.empresa = atual().empresaatual;
-    listas.plano = atual().planocentro;
-    ::preencherniveis(nivel, listas.plano, unidade, this);
-    barra.applyRules();
 }
 
 void Tfrelliq::trocoMudou() {
@@ -417,13 +391,7 @@ bool Tfrelliq::entrarnasgrades() {
                                 : 0)
                          : ccorrente->currentIndex(),
                      listas.nivel + 1 == atual().niveiscentro};
-    listas.empresa = atual().empresaatual;
-    listas.plano = atual().planocentro;
-    if (!lernobanco(dm->zco, unidade, this, [&] { listas.abrircentros(); })) {
-        listas.fechar();
-        return false;
-    }
-    return true;
+    return abrircentrosdaempresa(listas, unidade, this);
 }
 
 bool Tfrelliq::eventFilter(QObject* objeto, QEvent* evento) {
@@ -444,16 +412,12 @@ void Tfrelliq::voltar() {
 
 void Tfrelliq::imprimir(int faixa) {
     if (!entrarnasgrades()) return;
-    try {
+    lernobanco(dm->zco, unidade, this, [&] {
         auto layout = relatoriodeliquidos(listas, faixa, troco->currentIndex(), &dm->zco);
         layout->mesextenso = mesdacompetencia(listas.mes);
         dm->zco.endRead();
         previewReport(*layout, this);
-        dm->zco.endRead();
-    } catch (const DatabaseError& e) {
-        dm->zco.endRead();
-        mostrarerro(e.message(), unidade, this);
-    }
+    });
 }
 
 void Tfrelliq::gerararquivo() {
@@ -477,12 +441,8 @@ void Tfrelliq::gerarplanilhaClick() {
     if (abrirplanilha) abrirplanilha(arquivo);
 }
 
-void Tfrelliq::outraempresa() {
-    const int antes = atual().empresaatual;
-    abrirmodulo(fselemp, this);
-    if (atual().empresaatual != antes) {
-        listas.fechar();
-        preencherniveis();
-        mesinformado->setFocus();
-    }
+void Tfrelliq::empresamudou() {
+    listas.fechar();
+    niveisdaempresaatual(listas, barra, nivel, unidade, this);
+    mesinformado->setFocus();
 }

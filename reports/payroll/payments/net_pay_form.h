@@ -90,14 +90,13 @@ public:
     void imprimir(int faixa);
     void gerararquivo();
     void gerarplanilhaClick();
-    void outraempresa();
 
 protected:
     void primeiraExibicao() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void preencherniveis();
+    void empresamudou(); // another establishment chosen: its levels, back to the month
     void voltar();
 };
 extern Tfrelliq* frelliq;

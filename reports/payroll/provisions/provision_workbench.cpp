@@ -63,24 +63,17 @@ Tfrelprov::Tfrelprov(QWidget* parent)
     connect(opcao, &QComboBox::currentIndexChanged, this, [this](int i) { RxDBGrid4->setVisible(i == 1); });
     connect(tipo, &QComboBox::currentIndexChanged, this, &Tfrelprov::tipoMudou);
 
-    const auto grade = [&](const char* nome, Dataset* dados, const QList<GridColumn>& colunas) {
-        auto* g = new DataGrid(this);
-        g->setObjectName(nome);
-        g->setColumns(colunas);
-        g->setDataset(dados);
-        g->installEventFilter(this);
-        return g;
-    };
-    RxDBGrid1 = grade("RxDBGrid1", &listas.centro, {{"PCCNOM", "Centro de Custos", 220}});
-    RxDBGrid3 = grade("RxDBGrid3", &listas.funcionarios, {{"FUNNOM", "Funcionário", 220}, {"FUNADM", "Admissão", 80}});
-    RxDBGrid2 = grade("RxDBGrid2", &listas.provisao, {});
-    RxDBGrid4 = grade("RxDBGrid4", &listas.anual,
-                      {{"MESEANO", "Mês/Ano", 60},
-                       {"SDEANT", "Anterior", 80},
-                       {"SDEPRV", "Provisão", 80},
-                       {"SDEDTE", "13º", 80},
-                       {"SDEATU", "Atual", 80},
-                       {"SDESAL", "Transporte", 80}});
+    RxDBGrid1 = novagrade(this, "RxDBGrid1", &listas.centro, {{"PCCNOM", "Centro de Custos", 220}});
+    RxDBGrid3 = novagrade(this, "RxDBGrid3", &listas.funcionarios,
+                          {{"FUNNOM", "Funcionário", 220}, {"FUNADM", "Admissão", 80}});
+    RxDBGrid2 = novagrade(this, "RxDBGrid2", &listas.provisao, {});
+    RxDBGrid4 = novagrade(this, "RxDBGrid4", &listas.anual,
+                          {{"MESEANO", "Mês/Ano", 60},
+                           {"SDEANT", "Anterior", 80},
+                           {"SDEPRV", "Provisão", 80},
+                           {"SDEDTE", "13º", 80},
+                           {"SDEATU", "Atual", 80},
+                           {"SDESAL", "Transporte", 80}});
     RxDBGrid4->hide();
     tipoMudou();
 

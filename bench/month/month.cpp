@@ -471,7 +471,9 @@ void month(int n) {
     QTemporaryDir program;
     const AutoridadeTeste& authority = autoridadeteste();
     std::unique_ptr<TVkteSocial> component = componentedomes(m, program.path(), authority.pfx, authority.senha);
-    ServidoreSocialFalso server(QStringLiteral("aceito"), QStringLiteral("eco"));
+    // The server lives for the whole run: its batches take a second or two each, and the floors post them
+    // again at the end.
+    ServidoreSocialFalso server(QStringLiteral("aceito"), QStringLiteral("eco"), false, std::max(600, n));
     server.configurar(*component, program.path());
     Transport transport;
     recordTransport(*component, transport);
@@ -493,10 +495,14 @@ void month(int n) {
         QStringList events; // the journal's types of the events it sends
         std::function<QStringList()> send;
     };
-    QList<EsocialStep> esocial = {
-        {"the initial list S-1000 to S-1080 (enviartabelas)", tabelasdoesocial, [&] { return enviartabelas(m, *component); }},
-        {"the admissions S-2200, S-2300 (enviaringressos)", {"S2200", "S2300"}, [&] { return enviaringressos(m, *component); }},
-        {"the remunerations S-1200 (enviarremuneracoes)", {"S1200"}, [&] { return enviarremuneracoes(m, *component); }},
+    // The month has no termination: the non-periodic list of terminations is not among them.
+    const QList<EsocialStep> esocial = {
+        {"the initial list S-1000 to S-1080 (enviartabelas)", tabelasdoesocial,
+         [&] { return enviartabelas(m, *component); }},
+        {"the admissions S-2200, S-2300 (enviaringressos)", {"S2200", "S2300"},
+         [&] { return enviaringressos(m, *component); }},
+        {"the remunerations S-1200 (enviarremuneracoes)", {"S1200"},
+         [&] { return enviarremuneracoes(m, *component); }},
         {"the payments S-1210 (enviarpagamentos)", {"S1210"}, [&] { return enviarpagamentos(m, *component); }},
         {"the closing S-1299 (enviarfechamento)", {"S1299"}, [&] { return enviarfechamento(m, *component); }},
     };
@@ -525,8 +531,8 @@ void month(int n) {
                           .arg(ms(time.ms)));
             printStep("  built, signed, validated and journalled", time.ms - wire.ms,
                       "the same events' XML signed by the signer alone", signingFloor(component->SSL, sent));
-            printStep(QString("  posted and answered (%1 requests)").arg(wire.posted.size()), wire.ms, "the same envelopes posted again to the same server",
-                      postingFloor(component->SSL, wire.posted));
+            printStep(QString("  posted and answered (%1 requests)").arg(wire.posted.size()), wire.ms,
+                      "the same envelopes posted again to the same server", postingFloor(component->SSL, wire.posted));
             printLine(time.reads);
         }
     };
@@ -544,6 +550,11 @@ void month(int n) {
         const QMap<QString, Money> net = m.liquidosdocalculo();
         if (net.size() != n)
             disagreements << QString("the calculation pays %1 workers of %2").arg(net.size()).arg(n);
+        const auto admissions = std::count_if(events.cbegin(), events.cend(), [](const EventoDoMes& e) {
+            return e.tipo == "S2200" || e.tipo == "S2300";
+        });
+        if (admissions != n)
+            disagreements << QString("the admissions sent to eSocial: %1 of %2 workers").arg(admissions).arg(n);
         disagreements << conferirrecibos(net, payslips) << conferirsintetica(net, synthetic.text)
                       << conferiranalitica(net, analytic.text) << conferirbanco(net, bank)
                       << conferirinss({m.somadoitem(9011), m.somadoitem(5001), m.somadoitem(99)}, blocoinssdomes(m), gps)

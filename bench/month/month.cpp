@@ -12,27 +12,42 @@
 //   worker's name read by one forward-only query, every column fetched; the sums (the synthetic sheet, the
 //   GPS, the DARF): the same rows summed by item in one query;
 // - the sheets' PDF: the same pages drawn by a bare painter (bench/bare_painter_pdf.h);
-// - the CNAB 240 file and the SEFIP.RE: the same bytes written record by record through FileOutput.
+// - the CNAB 240 file and the SEFIP.RE: the same bytes written record by record through FileOutput;
+// - the month's eSocial (tests/month/chain/month_events), sent to the eSocial tests' fake services on
+//   127.0.0.1 started for the run: the registries completed beside the same rows of `fun` written again;
+//   each list's sending split into its transport (every envelope the component posted, timed as it
+//   passed) and the rest (the events built, signed, validated, batched and journalled): the rest beside
+//   the same events' XML, their signature taken off, signed again by the signer alone (TDFeSSL::Assinar,
+//   the builders' call; the copy must come out the same), the transport beside the same envelopes posted
+//   again, byte for byte, to the same server.
 // Beside each step, the tables it read most and the transactions it started, per worker, and at the end
 // what one read statement costs the data layer: where a step that grows faster than its workers spends
-// its time. The month's eSocial events are not among the steps yet.
+// its time.
 #include "bench/bare_painter_pdf.h"
 #include "bench/calc/bench_support.h"
+
+#include "esocial/forms/esocial_settings_rules.h"
+#include "esocial/writer/core/esocial_component.h"
 
 #include "frame/app/shared_routines.h"
 #include "frame/core/file_output.h"
 #include "frame/data/dataset.h"
 #include "frame/report/export_filters.h"
+#include "tests/esocial/writer/test_ca.h"
+#include "tests/esocial/writer/transport/fake_esocial_server.h"
 #include "tests/month/chain/month_agreements.h"
+#include "tests/month/chain/month_events.h"
 #include "tests/month/chain/office_month.h"
 #include "tests/month/chain/office_workers.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -265,6 +280,73 @@ QString priceOfAReadStatement(MesDoEscritorio& m, int count) {
         .arg(ratio(dataset, readOnly));
 }
 
+// The envelopes the eSocial component posts, recorded as they pass through its transport hook, which
+// posts each one as the component would (TDFeSSL::Enviar), and the time they took with their answers.
+struct Posted {
+    QString envelope, url, action, mimeType;
+};
+struct Transport {
+    QList<Posted> posted;
+    double ms = 0;
+};
+void recordTransport(TVkteSocial& component, Transport& transport) {
+    component.OnTransmit = [&component, &transport](const QString& envelope, const QString& url,
+                                                    const QString& action, const QString& mimeType,
+                                                    QString& answer, int& http, int& internal) {
+        QElapsedTimer t;
+        t.start();
+        try {
+            answer = component.SSL.Enviar(envelope, url, action, mimeType);
+        } catch (...) {
+            http = component.SSL.HTTPResultCode;
+            internal = component.SSL.InternalErrorCode;
+            throw;
+        }
+        transport.ms += double(t.nsecsElapsed()) / 1e6;
+        transport.posted << Posted{envelope, url, action, mimeType};
+    };
+}
+
+// The floor of the transport: the same envelopes posted again, as they are, to the same server.
+double postingFloor(TDFeSSL& ssl, const QList<Posted>& posted) {
+    return millisecondsOf([&] {
+        for (const Posted& p : posted)
+            ssl.Enviar(p.envelope, p.url, p.action, p.mimeType);
+    });
+}
+
+// The floor of building and signing: each event's XML as sent, its signature taken off, signed again by
+// the signer alone as the builders call it; the signed copy must be the event as it was sent.
+double signingFloor(TDFeSSL& ssl, const QList<EventoDoMes>& events) {
+    static const QRegularExpression eventElement(R"(<eSocial[^>]*>\s*<(\w+))");
+    static const QString declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    QList<std::pair<QString, QString>> unsignedEvents;
+    for (const EventoDoMes& e : events) {
+        const qsizetype from = e.xml.indexOf("<Signature"), to = e.xml.indexOf("</Signature>");
+        const QRegularExpressionMatch element = eventElement.match(e.xml);
+        if (from < 0 || to < from || !element.hasMatch())
+            throw std::runtime_error("no signature in event " + e.idevento.toStdString());
+        QString text = QString(e.xml).remove(from, to + 12 - from);
+        if (!text.left(50).contains("encoding=\"utf-8\"", Qt::CaseInsensitive)) text.prepend(declaration);
+        unsignedEvents << std::pair{text, element.captured(1)};
+    }
+    QStringList signedAgain;
+    signedAgain.reserve(unsignedEvents.size());
+    const double t = millisecondsOf([&] {
+        for (const auto& [text, element] : unsignedEvents)
+            signedAgain << ssl.Assinar(text, "eSocial", element, {}, {}, {}, "ID");
+    });
+    for (qsizetype i = 0; i < events.size(); ++i) {
+        QString s = signedAgain[i];
+        s.remove("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>");
+        s.remove("<?xml version=\"1.0\"?>");
+        if (s != events[i].xml)
+            throw std::runtime_error("the floor's signature of event " + events[i].idevento.toStdString() +
+                                     " differs from the one sent");
+    }
+    return t;
+}
+
 void month(int n) {
     const QList<Trabalhador> workers = escritoriode(n);
     MesDoEscritorio m;
@@ -383,6 +465,77 @@ void month(int n) {
                   "its bytes through FileOutput", fileFloor(m.pasta.filePath("sefip/SEFIP.RE")));
         printLine(sefipStep.reads);
     };
+
+    // The month's eSocial, as the office sends it after its files: its component signing with the test
+    // authority's certificate, pointed at the fake services started for the run.
+    QTemporaryDir program;
+    const AutoridadeTeste& authority = autoridadeteste();
+    std::unique_ptr<TVkteSocial> component = componentedomes(m, program.path(), authority.pfx, authority.senha);
+    // The server lives for the whole run: its batches take a second or two each, and the floors post them
+    // again at the end.
+    ServidoreSocialFalso server(QStringLiteral("aceito"), QStringLiteral("eco"), false, std::max(600, n));
+    server.configurar(*component, program.path());
+    Transport transport;
+    recordTransport(*component, transport);
+
+    const Timed completion = timed(c, n, [&] {
+        completarcadastros(m);
+        vincularnaturezas(m);
+    });
+    figures << [&] {
+        printFigure("eSocial: the registries completed (completarcadastros, vincularnaturezas)", completion.ms, n,
+                    measureTableFloors(
+                        c, "fun", storedColumns(c, "fun"), QString("funemp = %1").arg(m.empresa), "funcod",
+                        [](const QVariant& v) { return QVariant(v.toInt() + 1000000); }, ":v_funcod + 1000000"));
+        printLine(completion.reads);
+    };
+
+    struct EsocialStep {
+        QString name;
+        QStringList events; // the journal's types of the events it sends
+        std::function<QStringList()> send;
+    };
+    // The month has no termination: the non-periodic list of terminations is not among them.
+    const QList<EsocialStep> esocial = {
+        {"the initial list S-1000 to S-1080 (enviartabelas)", tabelasdoesocial,
+         [&] { return enviartabelas(m, *component); }},
+        {"the admissions S-2200, S-2300 (enviaringressos)", {"S2200", "S2300"},
+         [&] { return enviaringressos(m, *component); }},
+        {"the remunerations S-1200 (enviarremuneracoes)", {"S1200"},
+         [&] { return enviarremuneracoes(m, *component); }},
+        {"the payments S-1210 (enviarpagamentos)", {"S1210"}, [&] { return enviarpagamentos(m, *component); }},
+        {"the closing S-1299 (enviarfechamento)", {"S1299"}, [&] { return enviarfechamento(m, *component); }},
+    };
+    // Each step's time and what its transport posted.
+    QList<std::pair<Timed, Transport>> sendings;
+    for (const EsocialStep& step : esocial) {
+        transport = Transport();
+        const Timed t = timed(c, n, [&] { step.send(); });
+        sendings << std::pair{t, transport};
+    }
+    QList<EventoDoMes> events;
+    figures << [&] {
+        events = eventosdojornal(m);
+        for (qsizetype i = 0; i < esocial.size(); ++i) {
+            const EsocialStep& step = esocial[i];
+            const auto& [time, wire] = sendings[i];
+            QList<EventoDoMes> sent;
+            for (const EventoDoMes& e : events)
+                if (step.events.contains(e.tipo)) sent << e;
+            const auto batches = std::count_if(wire.posted.cbegin(), wire.posted.cend(),
+                                               [](const Posted& p) { return p.action.endsWith("EnviarLoteEventos"); });
+            printLine(QString("eSocial: %1, %2 events in %3 batches: %4 ms")
+                          .arg(step.name)
+                          .arg(sent.size())
+                          .arg(batches)
+                          .arg(ms(time.ms)));
+            printStep("  built, signed, validated and journalled", time.ms - wire.ms,
+                      "the same events' XML signed by the signer alone", signingFloor(component->SSL, sent));
+            printStep(QString("  posted and answered (%1 requests)").arg(wire.posted.size()), wire.ms,
+                      "the same envelopes posted again to the same server", postingFloor(component->SSL, wire.posted));
+            printLine(time.reads);
+        }
+    };
     const double chain = double(whole.nsecsElapsed()) / 1e9;
 
     const QString readStatement = priceOfAReadStatement(m, 2000);
@@ -397,13 +550,22 @@ void month(int n) {
         const QMap<QString, Money> net = m.liquidosdocalculo();
         if (net.size() != n)
             disagreements << QString("the calculation pays %1 workers of %2").arg(net.size()).arg(n);
+        const auto admissions = std::count_if(events.cbegin(), events.cend(), [](const EventoDoMes& e) {
+            return e.tipo == "S2200" || e.tipo == "S2300";
+        });
+        if (admissions != n)
+            disagreements << QString("the admissions sent to eSocial: %1 of %2 workers").arg(admissions).arg(n);
         disagreements << conferirrecibos(net, payslips) << conferirsintetica(net, synthetic.text)
                       << conferiranalitica(net, analytic.text) << conferirbanco(net, bank)
                       << conferirinss({m.somadoitem(9011), m.somadoitem(5001), m.somadoitem(99)}, blocoinssdomes(m), gps)
-                      << conferirdarf({{561, m.somadoitem(5002)}}, darf) << conferirfgts(m.itempornome(9006), sefip);
+                      << conferirdarf({{561, m.somadoitem(5002)}}, darf) << conferirfgts(m.itempornome(9006), sefip)
+                      << divergenciasdasremuneracoes(itensdafolha(m), itensdos1200(m, events))
+                      << divergenciasdospagamentos(net, liquidosdos1210(m, events));
     });
     printLine(QString("the agreements checked in %1 ms: %2 disagreements").arg(ms(agreementsMs)).arg(disagreements.size()));
     printLine(QString("with the floors and the agreements: %1 s").arg(double(whole.nsecsElapsed()) / 1e9, 0, 'f', 0));
+    component->OnTransmit = nullptr;
+    esquecersenhascertificado();
     if (!disagreements.isEmpty()) {
         for (const QString& d : disagreements.mid(0, 50))
             std::fprintf(stderr, "ERROR: %s\n", d.toUtf8().constData());

@@ -11,14 +11,17 @@
 
 #include <stdexcept>
 
-ServidoreSocialFalso::ServidoreSocialFalso(const QString& envio, const QString& consulta, bool outraautoridade) {
+ServidoreSocialFalso::ServidoreSocialFalso(const QString& envio, const QString& consulta, bool outraautoridade,
+                                           int vida) {
     const CertificadoServidor& c = certificadoservidor(outraautoridade);
     processo_.setProcessChannelMode(QProcess::SeparateChannels);
-    processo_.start(QStringLiteral("python3"),
-                    {QStringLiteral(REMVARA_SOURCE_DIR "/tests/esocial/fake_server/fake_esocial_server.py"), "--ca",
-                     autoridadeteste().caPem, "--certificado", c.certificado, "--chave", c.chave, "--esquemas",
-                     QStringLiteral(REMVARA_SHARED_DIR "/esocial-schemas"), "--registro",
-                     pasta_.filePath(QStringLiteral("registro.jsonl")), "--envio", envio, "--consulta", consulta});
+    QStringList argumentos = {QStringLiteral(REMVARA_SOURCE_DIR "/tests/esocial/fake_server/fake_esocial_server.py"),
+                              "--ca", autoridadeteste().caPem, "--certificado", c.certificado, "--chave", c.chave,
+                              "--esquemas", QStringLiteral(REMVARA_SHARED_DIR "/esocial-schemas"), "--registro",
+                              pasta_.filePath(QStringLiteral("registro.jsonl")), "--envio", envio, "--consulta",
+                              consulta};
+    if (vida > 0) argumentos << "--vida" << QString::number(vida);
+    processo_.start(QStringLiteral("python3"), argumentos);
     if (!processo_.waitForStarted(10000)) throw std::runtime_error("fake eSocial server did not start");
     QByteArray linha;
     while (!linha.contains('\n') && processo_.waitForReadyRead(30000)) linha += processo_.readAllStandardOutput();

@@ -11,11 +11,13 @@ class TVkteSocial;
 
 // The fake eSocial services (tests/esocial/fake_server) started for one test on 127.0.0.1 and ended by
 // its pid when the test ends. `envio` and `consulta` choose the canned answers of the two services;
-// with outraautoridade the server shows a certificate no client trusts.
+// with outraautoridade the server shows a certificate no client trusts. The server ends by itself after
+// vida seconds (the script's own 180 when 0), should nobody end it.
 class ServidoreSocialFalso {
 public:
     explicit ServidoreSocialFalso(const QString& envio = QStringLiteral("aceito"),
-                                  const QString& consulta = QStringLiteral("processado"), bool outraautoridade = false);
+                                  const QString& consulta = QStringLiteral("processado"), bool outraautoridade = false,
+                                  int vida = 0);
     ~ServidoreSocialFalso();
     ServidoreSocialFalso(const ServidoreSocialFalso&) = delete;
     ServidoreSocialFalso& operator=(const ServidoreSocialFalso&) = delete;

@@ -52,7 +52,8 @@ QString codigocomhifen(const QString& tipo) {
 // The live rows of the event's register: "where" over :emprega, :mes and :inscricao.
 QString condicaodogrupo(const CadastroDoEvento& r, const QString& apelido = {}) {
     const QString p = apelido.isEmpty() ? QString() : apelido + ".";
-    QString condicao = QStringLiteral("%1empreg=:emprega and %1%2=:mes and %1ativo=1 ").arg(p, QLatin1String(r.colunames));
+    QString condicao =
+        QStringLiteral("%1empreg=:emprega and %1%2=:mes and %1ativo=1 ").arg(p, QLatin1String(r.colunames));
     if (*r.colunainscricao)
         condicao += QStringLiteral("and trim(%1%2)=:inscricao ").arg(p, QLatin1String(r.colunainscricao));
     return condicao;
@@ -86,7 +87,8 @@ private:
 
 // Whether the event may be built: its register has live rows and none of them was sent (a sent event
 // of the period is changed only by its rectification, which this list does not make).
-bool grupoaenviar(Connection& c, const LinhaDeEvento& linha, const ChavePeriodica& chave, EventoMontado& montado) {
+bool grupoaenviar(Connection& c, const LinhaDeEvento& linha, const ChavePeriodica& chave,
+                  EventoMontado& montado) {
     const CadastroDoEvento& r = *cadastrodo(linha.tabela);
     montado.tabela = QLatin1String(r.tabela);
     Dataset q(c);
@@ -127,7 +129,8 @@ bool suspensaodoprocesso(Connection& c, int emprega, const QString& numero, int&
     const bool achou = !q.isEmpty();
     codsusp = int(q.field("codsusp").asString().trimmed().toLongLong());
     c.endRead();
-    if (!achou) erro = QStringLiteral("Processo %1 Não Cadastrado nos Processos Judiciais").arg(numero.trimmed());
+    if (!achou)
+        erro = QStringLiteral("Processo %1 Não Cadastrado nos Processos Judiciais").arg(numero.trimmed());
     return achou;
 }
 
@@ -149,11 +152,12 @@ void preenchernota(const Dataset& q, TNfsItem& nf) {
 
 // One kind of acquisition of the acquirer: its producers (aprdp) with their invoices (aprnf) and the
 // process under which a producer's contributions were not withheld.
-bool preencherprodutores(Connection& c, int emprega, const QDate& mes, int aprseq, s1250::TTpAquisItem& aquisicao,
-                         QString& erro) {
+bool preencherprodutores(Connection& c, int emprega, const QDate& mes, int aprseq,
+                         s1250::TTpAquisItem& aquisicao, QString& erro) {
     Dataset p(c);
     p.sql()
-        .add("select tipcgc, numcgc, npjapr, vtotal, vlrcpr, vlrrat, vlrsen, vcpret, ratret, senret from aprdp ")
+        .add("select tipcgc, numcgc, npjapr, vtotal, vlrcpr, vlrrat, vlrsen, vcpret, ratret, senret from "
+             "aprdp ")
         .add("where empreg=:emprega and aprmac=:mes and aprseq=:aprseq and ativo=1 order by numcgc ");
     p.setParam("emprega", emprega);
     p.setParam("mes", mes);
@@ -209,8 +213,7 @@ bool preencherprodutores(Connection& c, int emprega, const QDate& mes, int aprse
 }
 
 // The kinds of a register row (tipoaq): out of range is no kind of the event.
-template <class Enum>
-bool tipodoregistro(qlonglong tipoaq, int tipos, Enum& tipo) {
+template <class Enum> bool tipodoregistro(qlonglong tipoaq, int tipos, Enum& tipo) {
     if (tipoaq < 0 || tipoaq >= tipos) return false;
     tipo = static_cast<Enum>(tipoaq);
     return true;
@@ -240,8 +243,28 @@ LinhaDeEvento linhadecadastroperiodico(const Dataset& eventos) {
 }
 
 LinhaDeEvento linhadalistaperiodica(const Dataset& eventos) {
-    if (ecadastroperiodico(eventos.field("tabela").asString().trimmed())) return linhadecadastroperiodico(eventos);
+    if (ecadastroperiodico(eventos.field("tabela").asString().trimmed()))
+        return linhadecadastroperiodico(eventos);
     return linhaperiodica(eventos);
+}
+
+// The frame of every register event: the group to send (or why not), the event with its identification
+// and period, the builder's fill from the register's rows (an error it sets leaves the event unsigned), the
+// keys of the rows read kept for the answer, and the event signed.
+template <class Evento, class Preencher>
+EventoMontado montareventodocadastro(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha,
+                                     const ChavePeriodica& chave, const char* codigo, Preencher preencher) {
+    EventoMontado montado;
+    if (!grupoaenviar(c, linha, chave, montado)) return montado;
+    Evento e(componente);
+    preencheridentificacao(componente, linha, e.IdeEvento, e.IdeEmpregador);
+    preencherperiodo(e.IdeEvento, chave);
+    LinhasDoEvento carregadas(*cadastrodo(codigo));
+    preencher(e, carregadas, montado);
+    if (!montado.erro.isEmpty()) return montado;
+    carregadas.guardar(montado);
+    gerar(e, montado);
+    return montado;
 }
 
 // S-1250 of the acquiring establishment (apr.tipcgc 0 CNPJ, 1 CAEPF; numcgc): one kind of acquisition per
@@ -251,43 +274,41 @@ LinhaDeEvento linhadalistaperiodica(const Dataset& eventos) {
 // senret; its suspension code from the process registry).
 EventoMontado montars1250(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha,
                           const ChavePeriodica& chave) {
-    EventoMontado montado;
-    if (!grupoaenviar(c, linha, chave, montado)) return montado;
-    TEvtAqProd e(componente);
-    preencheridentificacao(componente, linha, e.IdeEvento, e.IdeEmpregador);
-    preencherperiodo(e.IdeEvento, chave);
-    s1250::TIdeEstabAdquir& estabelecimento = e.InfoAquisProd.IdeEstabAdquir;
-    estabelecimento.nrInscAdq = digitos(chave.cpf);
-    Dataset q(c);
-    q.sql()
-        .add("select aprseq, tipoaq, tipcgc, vtotal from apr where " + condicaodogrupo(*cadastrodo("S1250")))
-        .add("order by tipoaq, aprseq ");
-    parametrosdogrupo(q, *cadastrodo("S1250"), linha.emprega, chave);
-    q.open();
-    QList<std::pair<int, s1250::TTpAquisItem*>> aquisicoes;
-    QList<int> tipos;
-    LinhasDoEvento carregadas(*cadastrodo("S1250"));
-    for (q.first(); !q.eof(); q.next()) {
-        carregadas.carregar(q);
-        estabelecimento.tpInscAdq = q.field("tipcgc").asInteger() == 0 ? tiCNPJ : tiCAEPF;
-        const qlonglong tipoaq = q.field("tipoaq").asInteger();
-        s1250::TTpAquisItem& a = estabelecimento.TpAquis.Add();
-        if (!tipodoregistro(tipoaq, 6, a.indAquis))
-            montado.erro = QStringLiteral("Indicativo de Aquisição %1 Inválido").arg(tipoaq);
-        else if (tipos.contains(int(tipoaq)))
-            montado.erro = QStringLiteral("Indicativo de Aquisição %1 Informado Duas Vezes no Mês").arg(tipoaq);
-        tipos << int(tipoaq);
-        a.vlrTotAquis = valor(q, "vtotal");
-        aquisicoes << std::pair{int(q.field("aprseq").asInteger()), &a};
-    }
-    c.endRead();
-    if (!montado.erro.isEmpty()) return montado;
-    for (auto& [aprseq, aquisicao] : aquisicoes)
-        if (!preencherprodutores(c, linha.emprega, chave.competencia, aprseq, *aquisicao, montado.erro))
-            return montado;
-    carregadas.guardar(montado);
-    gerar(e, montado);
-    return montado;
+    return montareventodocadastro<TEvtAqProd>(
+        c, componente, linha, chave, "S1250",
+        [&](auto& e, LinhasDoEvento& carregadas, EventoMontado& montado) {
+            s1250::TIdeEstabAdquir& estabelecimento = e.InfoAquisProd.IdeEstabAdquir;
+            estabelecimento.nrInscAdq = digitos(chave.cpf);
+            Dataset q(c);
+            q.sql()
+                .add("select aprseq, tipoaq, tipcgc, vtotal from apr where " +
+                     condicaodogrupo(*cadastrodo("S1250")))
+                .add("order by tipoaq, aprseq ");
+            parametrosdogrupo(q, *cadastrodo("S1250"), linha.emprega, chave);
+            q.open();
+            QList<std::pair<int, s1250::TTpAquisItem*>> aquisicoes;
+            QList<int> tipos;
+            for (q.first(); !q.eof(); q.next()) {
+                carregadas.carregar(q);
+                estabelecimento.tpInscAdq = q.field("tipcgc").asInteger() == 0 ? tiCNPJ : tiCAEPF;
+                const qlonglong tipoaq = q.field("tipoaq").asInteger();
+                s1250::TTpAquisItem& a = estabelecimento.TpAquis.Add();
+                if (!tipodoregistro(tipoaq, 6, a.indAquis))
+                    montado.erro = QStringLiteral("Indicativo de Aquisição %1 Inválido").arg(tipoaq);
+                else if (tipos.contains(int(tipoaq)))
+                    montado.erro =
+                        QStringLiteral("Indicativo de Aquisição %1 Informado Duas Vezes no Mês").arg(tipoaq);
+                tipos << int(tipoaq);
+                a.vlrTotAquis = valor(q, "vtotal");
+                aquisicoes << std::pair{int(q.field("aprseq").asInteger()), &a};
+            }
+            c.endRead();
+            if (!montado.erro.isEmpty()) return;
+            for (auto& [aprseq, aquisicao] : aquisicoes)
+                if (!preencherprodutores(c, linha.emprega, chave.competencia, aprseq, *aquisicao,
+                                         montado.erro))
+                    return;
+        });
 }
 
 // S-1260 of the rural establishment (the seller's CAEPF, cpr.numcgc): one kind of commercialisation per
@@ -296,106 +317,106 @@ EventoMontado montars1250(Connection& c, TVkteSocial& componente, const LinhaDeE
 // contributions suspended.
 EventoMontado montars1260(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha,
                           const ChavePeriodica& chave) {
-    EventoMontado montado;
-    if (!grupoaenviar(c, linha, chave, montado)) return montado;
-    TEvtComProd e(componente);
-    preencheridentificacao(componente, linha, e.IdeEvento, e.IdeEmpregador);
-    preencherperiodo(e.IdeEvento, chave);
-    e.InfoComProd.IdeEstabel.nrInscEstabRural = digitos(chave.cpf);
-    Dataset q(c);
-    q.sql()
-        .add("select cprseq, tipoaq, vtotal from cpr where " + condicaodogrupo(*cadastrodo("S1260")))
-        .add("order by tipoaq, cprseq ");
-    parametrosdogrupo(q, *cadastrodo("S1260"), linha.emprega, chave);
-    q.open();
-    struct Comercializacao {
-        int cprseq;
-        int tipoaq;
-        s1260::TTpComercItem* item;
-    };
-    QList<Comercializacao> comercializacoes;
-    QList<int> tipos;
-    LinhasDoEvento carregadas(*cadastrodo("S1260"));
-    for (q.first(); !q.eof(); q.next()) {
-        carregadas.carregar(q);
-        const qlonglong tipoaq = q.field("tipoaq").asInteger();
-        s1260::TTpComercItem& t = e.InfoComProd.IdeEstabel.TpComerc.Add();
-        if (!tipodoregistro(tipoaq, 5, t.indComerc))
-            montado.erro = QStringLiteral("Indicativo de Comercialização %1 Inválido").arg(tipoaq);
-        else if (tipos.contains(int(tipoaq)))
-            montado.erro = QStringLiteral("Indicativo de Comercialização %1 Informado Duas Vezes no Mês").arg(tipoaq);
-        tipos << int(tipoaq);
-        t.vrTotCom = valor(q, "vtotal");
-        comercializacoes << Comercializacao{int(q.field("cprseq").asInteger()), int(tipoaq), &t};
-    }
-    c.endRead();
-    if (!montado.erro.isEmpty()) return montado;
-
-    Dataset a(c);
-    a.sql()
-        .add("select tipcgc, numcgc, vtotal from cprdp ")
-        .add("where empreg=:emprega and cprmac=:mes and cprseq=:cprseq and tipoaq=:tipoaq and ativo=1 ")
-        .add("order by numcgc ");
-    Dataset n(c);
-    n.sql()
-        .add("select serie, numero, dataem, vtotal, vlrcpr, vlrrat, vlrsen from cprnf ")
-        .add("where empreg=:emprega and cprmac=:mes and cprseq=:cprseq and tipoaq=:tipoaq and trim(numcgc)=:numcgc ")
-        .add("  and ativo=1 order by dataem, numero, serie ");
-    Dataset j(c);
-    j.sql()
-        .add("select nrprocjud, vrcpnret, vrratnret, vrsenarnret from cprpj ")
-        .add("where empreg=:emprega and cprmac=:mes and cprseq=:cprseq and tipoaq=:tipoaq and ativo=1 ")
-        .add("order by nrprocjud ");
-    for (const Comercializacao& cm : comercializacoes) {
-        for (Dataset* d : {&a, &j}) {
-            d->setParam("emprega", linha.emprega);
-            d->setParam("mes", chave.competencia);
-            d->setParam("cprseq", cm.cprseq);
-            d->setParam("tipoaq", cm.tipoaq);
-        }
-        a.open();
-        QList<std::pair<s1260::TIdeAdquirItem*, QString>> adquirentes;
-        for (a.first(); !a.eof(); a.next()) {
-            s1260::TIdeAdquirItem& ad = cm.item->IdeAdquir.Add();
-            ad.tpInsc = a.field("tipcgc").asInteger() == 0 ? tiCNPJ : tiCPF;
-            const QString inscricao = a.field("numcgc").asString().trimmed();
-            ad.nrInsc = digitos(inscricao);
-            ad.vrComerc = valor(a, "vtotal");
-            adquirentes << std::pair{&ad, inscricao};
-        }
-        a.close();
-        c.endRead();
-        for (auto& [adquirente, inscricao] : adquirentes) {
-            n.setParam("emprega", linha.emprega);
-            n.setParam("mes", chave.competencia);
-            n.setParam("cprseq", cm.cprseq);
-            n.setParam("tipoaq", cm.tipoaq);
-            n.setParam("numcgc", inscricao);
-            n.open();
-            for (n.first(); !n.eof(); n.next())
-                preenchernota(n, adquirente->nfs().Add());
-            n.close();
+    return montareventodocadastro<TEvtComProd>(
+        c, componente, linha, chave, "S1260",
+        [&](auto& e, LinhasDoEvento& carregadas, EventoMontado& montado) {
+            e.InfoComProd.IdeEstabel.nrInscEstabRural = digitos(chave.cpf);
+            Dataset q(c);
+            q.sql()
+                .add("select cprseq, tipoaq, vtotal from cpr where " + condicaodogrupo(*cadastrodo("S1260")))
+                .add("order by tipoaq, cprseq ");
+            parametrosdogrupo(q, *cadastrodo("S1260"), linha.emprega, chave);
+            q.open();
+            struct Comercializacao {
+                int cprseq;
+                int tipoaq;
+                s1260::TTpComercItem* item;
+            };
+            QList<Comercializacao> comercializacoes;
+            QList<int> tipos;
+            for (q.first(); !q.eof(); q.next()) {
+                carregadas.carregar(q);
+                const qlonglong tipoaq = q.field("tipoaq").asInteger();
+                s1260::TTpComercItem& t = e.InfoComProd.IdeEstabel.TpComerc.Add();
+                if (!tipodoregistro(tipoaq, 5, t.indComerc))
+                    montado.erro = QStringLiteral("Indicativo de Comercialização %1 Inválido").arg(tipoaq);
+                else if (tipos.contains(int(tipoaq)))
+                    montado.erro =
+                        QStringLiteral("Indicativo de Comercialização %1 Informado Duas Vezes no Mês")
+                            .arg(tipoaq);
+                tipos << int(tipoaq);
+                t.vrTotCom = valor(q, "vtotal");
+                comercializacoes << Comercializacao{int(q.field("cprseq").asInteger()), int(tipoaq), &t};
+            }
             c.endRead();
-        }
-        j.open();
-        for (j.first(); !j.eof(); j.next()) {
-            TInfoProcJudItem& p = cm.item->InfoProcJud.Add();
-            p.tpProc = tpJudicial;
-            p.nrProcJud = j.field("nrprocjud").asString().trimmed();
-            p.vrCPSusp = valor(j, "vrcpnret");
-            p.vrRatSusp = valor(j, "vrratnret");
-            p.vrSenarSusp = valor(j, "vrsenarnret");
-        }
-        j.close();
-        c.endRead();
-        for (int i = 0; i < cm.item->InfoProcJud.Count(); ++i) {
-            TInfoProcJudItem& p = cm.item->InfoProcJud.Items(i);
-            if (!suspensaodoprocesso(c, linha.emprega, p.nrProcJud, p.codSusp, montado.erro)) return montado;
-        }
-    }
-    carregadas.guardar(montado);
-    gerar(e, montado);
-    return montado;
+            if (!montado.erro.isEmpty()) return;
+
+            Dataset a(c);
+            a.sql()
+                .add("select tipcgc, numcgc, vtotal from cprdp ")
+                .add("where empreg=:emprega and cprmac=:mes and cprseq=:cprseq and tipoaq=:tipoaq and "
+                     "ativo=1 ")
+                .add("order by numcgc ");
+            Dataset n(c);
+            n.sql()
+                .add("select serie, numero, dataem, vtotal, vlrcpr, vlrrat, vlrsen from cprnf ")
+                .add("where empreg=:emprega and cprmac=:mes and cprseq=:cprseq and tipoaq=:tipoaq and "
+                     "trim(numcgc)=:numcgc ")
+                .add("  and ativo=1 order by dataem, numero, serie ");
+            Dataset j(c);
+            j.sql()
+                .add("select nrprocjud, vrcpnret, vrratnret, vrsenarnret from cprpj ")
+                .add("where empreg=:emprega and cprmac=:mes and cprseq=:cprseq and tipoaq=:tipoaq and "
+                     "ativo=1 ")
+                .add("order by nrprocjud ");
+            for (const Comercializacao& cm : comercializacoes) {
+                for (Dataset* d : {&a, &j}) {
+                    d->setParam("emprega", linha.emprega);
+                    d->setParam("mes", chave.competencia);
+                    d->setParam("cprseq", cm.cprseq);
+                    d->setParam("tipoaq", cm.tipoaq);
+                }
+                a.open();
+                QList<std::pair<s1260::TIdeAdquirItem*, QString>> adquirentes;
+                for (a.first(); !a.eof(); a.next()) {
+                    s1260::TIdeAdquirItem& ad = cm.item->IdeAdquir.Add();
+                    ad.tpInsc = a.field("tipcgc").asInteger() == 0 ? tiCNPJ : tiCPF;
+                    const QString inscricao = a.field("numcgc").asString().trimmed();
+                    ad.nrInsc = digitos(inscricao);
+                    ad.vrComerc = valor(a, "vtotal");
+                    adquirentes << std::pair{&ad, inscricao};
+                }
+                a.close();
+                c.endRead();
+                for (auto& [adquirente, inscricao] : adquirentes) {
+                    n.setParam("emprega", linha.emprega);
+                    n.setParam("mes", chave.competencia);
+                    n.setParam("cprseq", cm.cprseq);
+                    n.setParam("tipoaq", cm.tipoaq);
+                    n.setParam("numcgc", inscricao);
+                    n.open();
+                    for (n.first(); !n.eof(); n.next())
+                        preenchernota(n, adquirente->nfs().Add());
+                    n.close();
+                    c.endRead();
+                }
+                j.open();
+                for (j.first(); !j.eof(); j.next()) {
+                    TInfoProcJudItem& p = cm.item->InfoProcJud.Add();
+                    p.tpProc = tpJudicial;
+                    p.nrProcJud = j.field("nrprocjud").asString().trimmed();
+                    p.vrCPSusp = valor(j, "vrcpnret");
+                    p.vrRatSusp = valor(j, "vrratnret");
+                    p.vrSenarSusp = valor(j, "vrsenarnret");
+                }
+                j.close();
+                c.endRead();
+                for (int i = 0; i < cm.item->InfoProcJud.Count(); ++i) {
+                    TInfoProcJudItem& p = cm.item->InfoProcJud.Items(i);
+                    if (!suspensaodoprocesso(c, linha.emprega, p.nrProcJud, p.codSusp, montado.erro)) return;
+                }
+            }
+        });
 }
 
 // S-1270 of the employer's month: one group per anp row (establishment and tax lotation, whose lotation
@@ -403,47 +424,44 @@ EventoMontado montars1260(Connection& c, TVkteSocial& componente, const LinhaDeE
 // contribution withheld as registered.
 EventoMontado montars1270(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha,
                           const ChavePeriodica& chave) {
-    EventoMontado montado;
-    if (!grupoaenviar(c, linha, chave, montado)) return montado;
-    TEvtContratAvNP e(componente);
-    preencheridentificacao(componente, linha, e.IdeEvento, e.IdeEmpregador);
-    preencherperiodo(e.IdeEvento, chave);
-    Dataset q(c);
-    q.sql()
-        .add("select a.codigo, a.codlotacao, a.vrbccp00, a.vrbccp15, a.vrbccp20, a.vrbccp25, a.vrbccp13, ")
-        .add("  a.vrbcfgts, a.vrdesccp, b.emptip, b.empcgc ")
-        .add("from anp a join elot l on (l.empreg=a.empreg and l.codlotacao=a.codlotacao and l.ativo=1) ")
-        .add("  left join emp b on (b.empcod=a.codigo) ")
-        .add("where " + condicaodogrupo(*cadastrodo("S1270"), QStringLiteral("a")))
-        .add("order by a.codigo, a.codlotacao ");
-    parametrosdogrupo(q, *cadastrodo("S1270"), linha.emprega, chave);
-    q.open();
-    LinhasDoEvento carregadas(*cadastrodo("S1270"));
-    for (q.first(); !q.eof(); q.next()) {
-        carregadas.carregar(q);
-        s1270::TRemunAvNPItem& r = e.remunAvNp.Add();
-        const qlonglong emptip = q.field("emptip").asInteger();
-        r.tpInsc = emptip == 1 ? tiCNO : emptip == 2 ? tiCAEPF : tiCNPJ;
-        r.nrInsc = digitos(q.field("empcgc").asString());
-        r.codLotacao = q.field("codlotacao").asString().trimmed();
-        r.vrBcCp00 = valor(q, "vrbccp00");
-        r.vrBcCp15 = valor(q, "vrbccp15");
-        r.vrBcCp20 = valor(q, "vrbccp20");
-        r.vrBcCp25 = valor(q, "vrbccp25");
-        r.vrBcCp13 = valor(q, "vrbccp13");
-        r.vrBcFgts = valor(q, "vrbcfgts");
-        r.vrDescCP = valor(q, "vrdesccp");
-        if (r.nrInsc.isEmpty())
-            montado.erro = QStringLiteral("Estabelecimento %1 Sem Inscrição").arg(q.field("codigo").asInteger());
-    }
-    c.endRead();
-    if (e.remunAvNp.Count() == 0)
-        montado.erro = QStringLiteral("Nenhuma Lotação Ativa nos Avulsos Não Portuários de %1")
-                           .arg(mesdoevento(chave.competencia));
-    if (!montado.erro.isEmpty()) return montado;
-    carregadas.guardar(montado);
-    gerar(e, montado);
-    return montado;
+    return montareventodocadastro<TEvtContratAvNP>(
+        c, componente, linha, chave, "S1270",
+        [&](auto& e, LinhasDoEvento& carregadas, EventoMontado& montado) {
+            Dataset q(c);
+            q.sql()
+                .add("select a.codigo, a.codlotacao, a.vrbccp00, a.vrbccp15, a.vrbccp20, a.vrbccp25, "
+                     "a.vrbccp13, ")
+                .add("  a.vrbcfgts, a.vrdesccp, b.emptip, b.empcgc ")
+                .add("from anp a join elot l on (l.empreg=a.empreg and l.codlotacao=a.codlotacao and "
+                     "l.ativo=1) ")
+                .add("  left join emp b on (b.empcod=a.codigo) ")
+                .add("where " + condicaodogrupo(*cadastrodo("S1270"), QStringLiteral("a")))
+                .add("order by a.codigo, a.codlotacao ");
+            parametrosdogrupo(q, *cadastrodo("S1270"), linha.emprega, chave);
+            q.open();
+            for (q.first(); !q.eof(); q.next()) {
+                carregadas.carregar(q);
+                s1270::TRemunAvNPItem& r = e.remunAvNp.Add();
+                const qlonglong emptip = q.field("emptip").asInteger();
+                r.tpInsc = emptip == 1 ? tiCNO : emptip == 2 ? tiCAEPF : tiCNPJ;
+                r.nrInsc = digitos(q.field("empcgc").asString());
+                r.codLotacao = q.field("codlotacao").asString().trimmed();
+                r.vrBcCp00 = valor(q, "vrbccp00");
+                r.vrBcCp15 = valor(q, "vrbccp15");
+                r.vrBcCp20 = valor(q, "vrbccp20");
+                r.vrBcCp25 = valor(q, "vrbccp25");
+                r.vrBcCp13 = valor(q, "vrbccp13");
+                r.vrBcFgts = valor(q, "vrbcfgts");
+                r.vrDescCP = valor(q, "vrdesccp");
+                if (r.nrInsc.isEmpty())
+                    montado.erro =
+                        QStringLiteral("Estabelecimento %1 Sem Inscrição").arg(q.field("codigo").asInteger());
+            }
+            c.endRead();
+            if (e.remunAvNp.Count() == 0)
+                montado.erro = QStringLiteral("Nenhuma Lotação Ativa nos Avulsos Não Portuários de %1")
+                                   .arg(mesdoevento(chave.competencia));
+        });
 }
 
 // S-1280 of the employer's month: the substitution of the employer's contribution (indsubstpatr 0 and 1
@@ -451,76 +469,72 @@ EventoMontado montars1270(Connection& c, TVkteSocial& componente, const LinhaDeE
 // of concurrent activities when the register has either.
 EventoMontado montars1280(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha,
                           const ChavePeriodica& chave) {
-    EventoMontado montado;
-    if (!grupoaenviar(c, linha, chave, montado)) return montado;
-    TEvtInfoComplPer e(componente);
-    preencheridentificacao(componente, linha, e.IdeEvento, e.IdeEmpregador);
-    preencherperiodo(e.IdeEvento, chave);
-    Dataset q(c);
-    q.sql()
-        .add("select first 1 indsubstpatr, percredcontrib, cast(fatormes as varchar(20)) as fatormes, ")
-        .add("  cast(fator13 as varchar(20)) as fator13 from infcep where " + condicaodogrupo(*cadastrodo("S1280")));
-    parametrosdogrupo(q, *cadastrodo("S1280"), linha.emprega, chave);
-    q.open();
-    LinhasDoEvento carregadas(*cadastrodo("S1280"));
-    carregadas.carregar(q);
-    s1280::TInfoSubstPatr& substituicao = e.InfoSubstPatr();
-    substituicao.indSubstPatr = q.field("indsubstpatr").asInteger() == 1 ? spParcialmenteSubstituida
-                                                                          : spIntegralmenteSubstituida;
-    substituicao.percRedContrib = valor(q, "percredcontrib");
-    const DecimalExato fatormes = DecimalExato::ler(q.field("fatormes").asString()).value_or(DecimalExato());
-    const DecimalExato fator13 = DecimalExato::ler(q.field("fator13").asString()).value_or(DecimalExato());
-    c.endRead();
-    if (!fatormes.zero() || !fator13.zero()) {
-        e.InfoAtivConcom().fatorMes = fatormes;
-        e.InfoAtivConcom().fator13 = fator13;
-    }
-    Dataset p(c);
-    p.sql()
-        .add("select cnpjopportuario from icop where empreg=:emprega and meseano=:mes and ativo=1 ")
-        .add("order by codlotacao ");
-    p.setParam("emprega", linha.emprega);
-    p.setParam("mes", chave.competencia);
-    p.open();
-    for (p.first(); !p.eof(); p.next())
-        e.InfoSubstPatrOpPort().Add().cnpjOpPortuario = digitos(p.field("cnpjopportuario").asString());
-    c.endRead();
-    carregadas.guardar(montado);
-    gerar(e, montado);
-    return montado;
+    return montareventodocadastro<TEvtInfoComplPer>(
+        c, componente, linha, chave, "S1280",
+        [&](auto& e, LinhasDoEvento& carregadas, EventoMontado& montado) {
+            Dataset q(c);
+            q.sql()
+                .add("select first 1 indsubstpatr, percredcontrib, cast(fatormes as varchar(20)) as "
+                     "fatormes, ")
+                .add("  cast(fator13 as varchar(20)) as fator13 from infcep where " +
+                     condicaodogrupo(*cadastrodo("S1280")));
+            parametrosdogrupo(q, *cadastrodo("S1280"), linha.emprega, chave);
+            q.open();
+            carregadas.carregar(q);
+            s1280::TInfoSubstPatr& substituicao = e.InfoSubstPatr();
+            substituicao.indSubstPatr = q.field("indsubstpatr").asInteger() == 1 ? spParcialmenteSubstituida
+                                                                                 : spIntegralmenteSubstituida;
+            substituicao.percRedContrib = valor(q, "percredcontrib");
+            const DecimalExato fatormes =
+                DecimalExato::ler(q.field("fatormes").asString()).value_or(DecimalExato());
+            const DecimalExato fator13 =
+                DecimalExato::ler(q.field("fator13").asString()).value_or(DecimalExato());
+            c.endRead();
+            if (!fatormes.zero() || !fator13.zero()) {
+                e.InfoAtivConcom().fatorMes = fatormes;
+                e.InfoAtivConcom().fator13 = fator13;
+            }
+            Dataset p(c);
+            p.sql()
+                .add("select cnpjopportuario from icop where empreg=:emprega and meseano=:mes and ativo=1 ")
+                .add("order by codlotacao ");
+            p.setParam("emprega", linha.emprega);
+            p.setParam("mes", chave.competencia);
+            p.open();
+            for (p.first(); !p.eof(); p.next())
+                e.InfoSubstPatrOpPort().Add().cnpjOpPortuario =
+                    digitos(p.field("cnpjopportuario").asString());
+            c.endRead();
+        });
 }
 
 // S-1300 of the employer's month: one contribution per csp row (the union's CNPJ, tpcontribsind 0-3 the
 // codes 1-4, the amount).
 EventoMontado montars1300(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha,
                           const ChavePeriodica& chave) {
-    EventoMontado montado;
-    if (!grupoaenviar(c, linha, chave, montado)) return montado;
-    TEvtContrSindPatr e(componente);
-    preencheridentificacao(componente, linha, e.IdeEvento, e.IdeEmpregador);
-    preencherperiodo(e.IdeEvento, chave);
-    Dataset q(c);
-    q.sql()
-        .add("select cnpjsindic, tpcontribsind, vlrcontribsind from csp where " +
-             condicaodogrupo(*cadastrodo("S1300")))
-        .add("order by tpcontribsind, cnpjsindic ");
-    parametrosdogrupo(q, *cadastrodo("S1300"), linha.emprega, chave);
-    q.open();
-    LinhasDoEvento carregadas(*cadastrodo("S1300"));
-    for (q.first(); !q.eof(); q.next()) {
-        carregadas.carregar(q);
-        s1300::TContribSindItem& s = e.ContribSind.Add();
-        s.cnpjSindic = digitos(q.field("cnpjsindic").asString());
-        const qlonglong tipo = q.field("tpcontribsind").asInteger();
-        if (!tipodoregistro(tipo, 4, s.tpContribSind))
-            montado.erro = QStringLiteral("Tipo de Contribuição %1 Inválido do Sindicato %2").arg(tipo).arg(s.cnpjSindic);
-        s.vlrContribSind = valor(q, "vlrcontribsind");
-    }
-    c.endRead();
-    if (!montado.erro.isEmpty()) return montado;
-    carregadas.guardar(montado);
-    gerar(e, montado);
-    return montado;
+    return montareventodocadastro<TEvtContrSindPatr>(
+        c, componente, linha, chave, "S1300",
+        [&](auto& e, LinhasDoEvento& carregadas, EventoMontado& montado) {
+            Dataset q(c);
+            q.sql()
+                .add("select cnpjsindic, tpcontribsind, vlrcontribsind from csp where " +
+                     condicaodogrupo(*cadastrodo("S1300")))
+                .add("order by tpcontribsind, cnpjsindic ");
+            parametrosdogrupo(q, *cadastrodo("S1300"), linha.emprega, chave);
+            q.open();
+            for (q.first(); !q.eof(); q.next()) {
+                carregadas.carregar(q);
+                s1300::TContribSindItem& s = e.ContribSind.Add();
+                s.cnpjSindic = digitos(q.field("cnpjsindic").asString());
+                const qlonglong tipo = q.field("tpcontribsind").asInteger();
+                if (!tipodoregistro(tipo, 4, s.tpContribSind))
+                    montado.erro = QStringLiteral("Tipo de Contribuição %1 Inválido do Sindicato %2")
+                                       .arg(tipo)
+                                       .arg(s.cnpjSindic);
+                s.vlrContribSind = valor(q, "vlrcontribsind");
+            }
+            c.endRead();
+        });
 }
 
 namespace {
@@ -543,8 +557,9 @@ bool gravarnogrupo(Connection& c, const EventoDoJournal& e, const QString& colun
         if (valores.size() != r->colunasdalinha.size()) continue;
         parametrosdogrupo(q, *r, e.emprega, chave);
         for (int i = 0; i < valores.size(); ++i)
-            q.setParam(r->colunasdalinha[i], valores[i].isString() ? QVariant(valores[i].toString())
-                                                                   : QVariant(qlonglong(valores[i].toDouble())));
+            q.setParam(r->colunasdalinha[i], valores[i].isString()
+                                                 ? QVariant(valores[i].toString())
+                                                 : QVariant(qlonglong(valores[i].toDouble())));
         q.setParam("protocolo", protocolo);
         if (colunas.contains(QLatin1String(":recibo"))) q.setParam("recibo", recibo);
         q.exec();
@@ -560,6 +575,7 @@ bool gravarrecebimentodecadastro(Connection& c, const EventoDoJournal& e, const 
 
 bool gravaraceitedecadastro(Connection& c, const EventoDoJournal& e, const QString& protocolo,
                             const QString& recibo) {
-    return gravarnogrupo(c, e, QStringLiteral("enviado=1, protocolo=:protocolo, recibo=:recibo, envio=current_timestamp"),
-                         protocolo, recibo);
+    return gravarnogrupo(
+        c, e, QStringLiteral("enviado=1, protocolo=:protocolo, recibo=:recibo, envio=current_timestamp"),
+        protocolo, recibo);
 }

@@ -15,6 +15,8 @@
 #include "frame/data/database_errors.h"
 #include "frame/find/dataset_locate.h"
 #include "frame/forms/form_commands.h"
+#include "frame/forms/option_widgets.h"
+#include "frame/forms/record_form.h"
 #include "frame/pickers/establishment_picker.h"
 #include "frame/report/report_data.h"
 #include "frame/report/report_preview.h"
@@ -46,16 +48,6 @@ Tfreladm* freladm = nullptr;
 
 namespace {
 const char* const unidade = "ureladm";
-
-QDateEdit* novadata(QWidget* pai, const QString& nome) {
-    auto* d = new QDateEdit(pai);
-    d->setObjectName(nome);
-    d->setDisplayFormat("dd/MM/yyyy");
-    d->setCalendarPopup(true);
-    return d;
-}
-
-QLabel* legenda(QWidget* pai, const QString& texto) { return new QLabel(texto, pai); }
 } // namespace
 
 Tfreladm::Tfreladm(QWidget* parent)
@@ -69,18 +61,14 @@ Tfreladm::Tfreladm(QWidget* parent)
 
     auto* opcoesbox = new QGridLayout;
     raiz->addLayout(opcoesbox);
-    selecao = new QComboBox(this);
-    selecao->setObjectName("selecao");
-    selecao->addItems({"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR",
-                       "ESTAGIÁRIOS", "PROFESSORES", "SERVID. PÚBLICOS", "TODOS"});
-    opcao = new QComboBox(this);
-    opcao->setObjectName("opcao");
-    opcao->addItems({"ATIVOS", "FÉRIAS", "AFASTADOS", "EM DESLIGAMENTO", "DESLIGADOS", "ADMITIDOS",
-                     "ADM. E DEMITIDOS", "TODOS"});
-    opcao->setCurrentIndex(7);
-    impressao = new QComboBox(this);
-    impressao->setObjectName("impressao");
-    impressao->addItems({"MODELO 1", "MODELO 2"});
+    selecao = novalistaopcao(this, "selecao",
+                             {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR",
+                              "ESTAGIÁRIOS", "PROFESSORES", "SERVID. PÚBLICOS", "TODOS"});
+    opcao = novalistaopcao(this, "opcao",
+                           {"ATIVOS", "FÉRIAS", "AFASTADOS", "EM DESLIGAMENTO", "DESLIGADOS", "ADMITIDOS",
+                            "ADM. E DEMITIDOS", "TODOS"},
+                           7);
+    impressao = novalistaopcao(this, "impressao", {"MODELO 1", "MODELO 2"});
     margemesquerda = new QSpinBox(this);
     margemesquerda->setObjectName("margemesquerda");
     margemesquerda->setRange(0, 99);
@@ -93,19 +81,15 @@ Tfreladm::Tfreladm(QWidget* parent)
     avisoprevio->setSuffix(" D");
     avisofixo = new QCheckBox("Fixo", this);
     avisofixo->setObjectName("avisofixo");
-    ccustos = new QComboBox(this);
-    ccustos->setObjectName("ccustos");
-    ccustos->addItems({"NÃO IMPRIMIR", "IMPRIMIR"});
-    ccustos->setCurrentIndex(1);
+    ccustos = novalistaopcao(this, "ccustos", {"NÃO IMPRIMIR", "IMPRIMIR"}, 1);
     ccustos->setEnabled(false);
-    outrodia = novadata(this, "outrodia");
-    outradata = novadata(this, "outradata");
-    inicio = novadata(this, "inicio");
-    final = novadata(this, "final");
+    outrodia = novadataopcao(this, "outrodia");
+    outradata = novadataopcao(this, "outradata");
+    inicio = novadataopcao(this, "inicio");
+    final = novadataopcao(this, "final");
     int c = 0;
     auto colocar = [&](const QString& texto, QWidget* campo) {
-        opcoesbox->addWidget(legenda(this, texto), (c / 6) * 2, c % 6);
-        opcoesbox->addWidget(campo, (c / 6) * 2 + 1, c % 6);
+        colocarcomlegenda(opcoesbox, (c / 6) * 2, c % 6, texto, campo);
         ++c;
     };
     colocar("Seleção", selecao);
@@ -198,9 +182,7 @@ Tfreladm::Tfreladm(QWidget* parent)
     closeOnDone(funcionarios);
     closeOnDone(funcionarios2);
     setEsc([this] {
-        if (selecao->hasFocus()) reject();
-        else if (RXDBGrid1->hasFocus()) selecao->setFocus();
-        else RXDBGrid1->setFocus();
+        if (voltarnasgrades(focusWidget(), selecao, {RXDBGrid1})) reject();
     });
     visualizar = [this](ReportLayout& l) { previewReport(l, this); };
     escolhermodelo = [this] {
@@ -349,14 +331,7 @@ void Tfreladm::imprimiroffice(bool todos) {
     for (int linha = todos ? 0 : primeira; linha < (todos ? funcionarios.recordCount() : primeira + 1); ++linha) {
         if (funcionarios.row() != linha) funcionarios.setRow(linha);
         try {
-            const QByteArray bytes = preencherdocumentooffice(modelo, dadoscontrato);
-            const QString copia = copiadotrabalhador(modelo, atual().empresaatual, dadoscontrato.codigo);
-            if (!QDir().mkpath(QFileInfo(copia).absolutePath()))
-                throw FileOutputError("Não Foi Possível Criar a Pasta " + QFileInfo(copia).absolutePath());
-            FileOutput saida(copia);
-            saida.write(bytes);
-            saida.commit();
-            abrirdocumento(copia);
+            abrirdocumento(gravarcopiadotrabalhador(modelo, atual().empresaatual, dadoscontrato));
         } catch (const OfficeMergeError& e) {
             mostrarerro(e.message(), unidade, this);
             return;

@@ -71,6 +71,49 @@ QString estado(const Dataset& d, const char* coluna) {
     return campo.isNull() ? QString() : siglauf(int(campo.asInteger()));
 }
 
+// The worker's texts that go to the document as the registry holds them, each cut to its place.
+struct TextoDoRegistro {
+    QString DadosContrato::*campo;
+    const char* coluna;
+    int tamanho;
+};
+const TextoDoRegistro textosdoregistro[] = {
+    {&DadosContrato::nfuncionario, "funnom", 50},
+    {&DadosContrato::nctps, "functp", 14},
+    {&DadosContrato::sctps, "funser", 5},
+    {&DadosContrato::ncargo, "funcao", 40},
+    {&DadosContrato::ncargoatu, "funcaoatual", 40},
+    {&DadosContrato::nomecentro, "centro", 40},
+    {&DadosContrato::ncentroatu, "centroatual", 60},
+    {&DadosContrato::npis, "funpis", 14},
+    {&DadosContrato::nmat, "funmat", 10},
+    {&DadosContrato::nr_g, "funrge", 20},
+    {&DadosContrato::ncpf, "funcpf", 14},
+    {&DadosContrato::endfun, "funend", 40},
+    {&DadosContrato::numerofun, "funnum", 11},
+    {&DadosContrato::bairrofun, "funbai", 20},
+    {&DadosContrato::cidadefun, "funcid", 22},
+    {&DadosContrato::cepfun, "funcep", 9},
+    {&DadosContrato::maefun, "funmae", 50},
+    {&DadosContrato::vcbo, "funcbo", 6},
+    {&DadosContrato::vpai, "frepai", 40},
+    {&DadosContrato::vcnc, "funcnc", 20},
+    {&DadosContrato::venc, "funenc", 2},
+    {&DadosContrato::vciv, "funciv", 10},
+    {&DadosContrato::vddd, "funddd", 2},
+    {&DadosContrato::vfon, "funfon", 15},
+    {&DadosContrato::fun_cfg, "funcfg", 15},
+    {&DadosContrato::vcnh, "funcmo", 20},
+    {&DadosContrato::vchc, "funccm", 4},
+    {&DadosContrato::reservista, "funcre", 20},
+    {&DadosContrato::catreservista, "funccr", 4},
+    {&DadosContrato::bancofunc, "nbanco", 40},
+    {&DadosContrato::agenciafunc, "nagenc", 30},
+    {&DadosContrato::contafunc, "funcco", 20},
+    {&DadosContrato::tipocontafunc, "funcef", 10},
+    {&DadosContrato::vmdi, "sindis", 2},
+};
+
 bool horariopreenchido(const QString& hora) { return retirarespacos(hora) != ":" && !retirarespacos(hora).isEmpty(); }
 
 // "20 DE DEZEMBRO DE 2026".
@@ -247,32 +290,17 @@ DadosContrato lerdadoscontrato(Connection& conexao, const Dataset& f, const Empr
     d.ncidade = corte(empresa.empcid.trimmed() + "/" + uf, 55);
     d.endereco = corte(empresa.empend.trimmed() + ", " + empresa.empnum, 55);
     d.ncgc = corte(empresa.empcgm, 18);
-    d.nfuncionario = corte(texto(f, "funnom"), 50);
-    d.nctps = corte(texto(f, "functp"), 14);
-    d.sctps = corte(texto(f, "funser"), 5);
+    for (const TextoDoRegistro& t : textosdoregistro) d.*t.campo = corte(texto(f, t.coluna), t.tamanho);
     d.uctps = estado(f, "funufc");
     const QDate admissao = f.field("funadm").asDate();
     d.dadmissao = datadodocumento(admissao);
-    d.ncargo = corte(texto(f, "funcao"), 40);
-    d.ncargoatu = corte(texto(f, "funcaoatual"), 40);
     const Money salario = f.field("funsal").asMoney();
     const bool porhora = f.field("funpag").asInteger() != 0;
     d.smensal = corte(salario.format(porhora ? ",0.0000" : ",0.00").trimmed(), 15);
     d.tsalario = porhora ? "por hora" : "por mês";
     d.extenso = corte(extensoplus(salario), 200);
-    d.nomecentro = corte(texto(f, "centro"), 40);
-    d.ncentroatu = corte(texto(f, "centroatual"), 60);
     d.ncto = datadodocumento(f.field("funnct").asDate());
-    d.npis = corte(texto(f, "funpis"), 14);
-    d.nmat = corte(texto(f, "funmat"), 10);
-    d.nr_g = corte(texto(f, "funrge"), 20);
-    d.ncpf = corte(texto(f, "funcpf"), 14);
-    d.endfun = corte(texto(f, "funend"), 40);
-    d.numerofun = corte(texto(f, "funnum"), 11);
-    d.bairrofun = corte(texto(f, "funbai"), 20);
-    d.cidadefun = corte(texto(f, "funcid"), 22);
     d.uffun = estado(f, "funest");
-    d.cepfun = corte(texto(f, "funcep"), 9);
     const int ex1 = int(f.field("funex1").asInteger());
     const int ex2 = int(f.field("funex2").asInteger());
     if (admissao.isValid()) {
@@ -282,27 +310,9 @@ DadosContrato lerdadoscontrato(Connection& conexao, const Dataset& f, const Empr
     d.prazoexperiencia1 = prazoexperiencia(ex1);
     d.prazoexperiencia2 = prazoexperiencia(ex2);
     d.demfun = datadodocumento(f.field("resafa").asDate());
-    d.maefun = corte(texto(f, "funmae"), 50);
-    d.vcbo = corte(texto(f, "funcbo"), 6);
     d.vtit = corte(texto(f, "funtit") + " Zona " + texto(f, "funzon") + " Seccao " + texto(f, "funsec"), 50);
-    d.vpai = corte(texto(f, "frepai"), 40);
-    d.vcnc = corte(texto(f, "funcnc"), 20);
-    d.venc = corte(texto(f, "funenc"), 2);
-    d.vciv = corte(texto(f, "funciv"), 10);
-    d.vddd = corte(texto(f, "funddd"), 2);
-    d.vfon = corte(texto(f, "funfon"), 15);
-    d.fun_cfg = corte(texto(f, "funcfg"), 15);
     d.vdma = corte(datanoextenso(o.outrodia), 30);
-    d.vcnh = corte(texto(f, "funcmo"), 20);
-    d.vchc = corte(texto(f, "funccm"), 4);
     d.vchv = datadodocumento(f.field("funvcm").asDate());
-    d.reservista = corte(texto(f, "funcre"), 20);
-    d.catreservista = corte(texto(f, "funccr"), 4);
-    d.bancofunc = corte(texto(f, "nbanco"), 40);
-    d.agenciafunc = corte(texto(f, "nagenc"), 30);
-    d.contafunc = corte(texto(f, "funcco"), 20);
-    d.tipocontafunc = corte(texto(f, "funcef"), 10);
-    d.vmdi = corte(texto(f, "sindis"), 2);
     const QDate vencimento = admissao.isValid() ? admissao.addDays(ex1 - 1) : QDate();
     d.diacontrato = corte(d.ncidade + " " + datanoextenso(vencimento), 90);
     d.outradata = o.outradata.isValid() ? o.outradata.toString("dd/MM/yyyy") : QString();
@@ -335,17 +345,14 @@ DadosContrato lerdadoscontrato(Connection& conexao, const Dataset& f, const Empr
     consulta.open();
     if (!consulta.isEmpty()) {
         if (consulta.field("turtip").asInteger() == 1) d.descanso = "C/ESCALA";
-        d.turno = corte(horariodocontrato(texto(consulta, "turman"), texto(consulta, "turalm"), texto(consulta, "turtde"),
-                                       texto(consulta, "tursda")),
-                        50);
-        if (horariopreenchido(texto(consulta, "sexman")))
-            d.turnosex = corte(horariodocontrato(texto(consulta, "sexman"), texto(consulta, "sexalm"),
-                                              texto(consulta, "sextde"), texto(consulta, "sexsda")),
-                               50);
-        if (horariopreenchido(texto(consulta, "sabman")))
-            d.turnosab = corte(horariodocontrato(texto(consulta, "sabman"), texto(consulta, "sabalm"),
-                                              texto(consulta, "sabtde"), texto(consulta, "sabsda")),
-                               50);
+        // A day's hours from its four columns: the shift's own (tur), Friday's (sex), Saturday's (sab).
+        const auto horario = [&consulta](const QByteArray& dia) {
+            const auto hora = [&](const char* parte) { return texto(consulta, (dia + parte).constData()); };
+            return corte(horariodocontrato(hora("man"), hora("alm"), hora("tde"), hora("sda")), 50);
+        };
+        d.turno = horario("tur");
+        if (horariopreenchido(texto(consulta, "sexman"))) d.turnosex = horario("sex");
+        if (horariopreenchido(texto(consulta, "sabman"))) d.turnosab = horario("sab");
     }
     consulta.close();
 

@@ -1,5 +1,7 @@
 #include "documents/admission/office_merge.h"
 
+#include "frame/core/file_output.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -221,4 +223,11 @@ QString copiadotrabalhador(const QString& modelo, int empresa, int codigo) {
     const QFileInfo m(modelo);
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/documentos/" +
            QString::number(empresa) + "/" + m.completeBaseName() + "_" + QString::number(codigo) + "." + m.suffix();
+}
+
+QString gravarcopiadotrabalhador(const QString& modelo, int empresa, const DadosContrato& dados) {
+    const QByteArray bytes = preencherdocumentooffice(modelo, dados);
+    const QString copia = copiadotrabalhador(modelo, empresa, dados.codigo);
+    gravararquivo(copia, bytes);
+    return copia;
 }

@@ -35,3 +35,8 @@ QByteArray preencherxmloffice(const QByteArray& xml, const DadosContrato& dados,
 // Where a worker's filled copy goes: the data folder's "documentos/<establishment>/" + the model's base
 // name + "_" + the worker's code + the model's extension. Each worker gets his own file.
 QString copiadotrabalhador(const QString& modelo, int empresa, int codigo);
+
+// The worker's copy of the model at `modelo` filled with `dados`, written whole at copiadotrabalhador (its
+// folder made when missing); its path. Throws OfficeMergeError for the model and FileOutputError for the
+// copy, nothing left half-written.
+QString gravarcopiadotrabalhador(const QString& modelo, int empresa, const DadosContrato& dados);

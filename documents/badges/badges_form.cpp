@@ -4,7 +4,6 @@
 #include "frame/core/current_values.h"
 #include "frame/data/write_transaction.h"
 #include "frame/forms/form_commands.h"
-#include "frame/forms/row_drag.h"
 #include "frame/report/report_data.h"
 #include "frame/routines/date_routines.h"
 #include "frame/routines/picture_routines.h"
@@ -60,7 +59,14 @@ private:
 } // namespace
 
 Tfcrachas::Tfcrachas(QWidget* parent)
-    : WorkerReportForm("fcrachas", "  CRACHÁS", parent), selecionados(dm->zco) {
+    : WorkerReportForm("fcrachas", "  CRACHÁS", parent),
+      escolhidos(*this,
+                 {{"FUNCOD", ResultColumn::Kind::Integer},
+                  {"FUNNOM", ResultColumn::Kind::Text},
+                  {"FUNADM", ResultColumn::Kind::Date},
+                  {"FUNCPF", ResultColumn::Kind::Text},
+                  {"FUNMAT", ResultColumn::Kind::Text}},
+                 {{"FUNNOM", "Funcionários Selecionados", 260}}, true) {
     QuadroDoRelatorio q;
     q.opcoes = {listOption("selecao", "Seleção",
                            {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS",
@@ -80,31 +86,11 @@ Tfcrachas::Tfcrachas(QWidget* parent)
     q.selecionarempresa = "SELECIONAR OUTRA EMPRESA           ";
     q.naofecham = {"opcao", "impressao", "modelo", "inicio", "final"};
     q.porlinha = 7;
-    RxDBGrid3 = new DataGrid(this);
-    RxDBGrid3->setObjectName("RxDBGrid3");
-    RxDBGrid3->setColumns({{"FUNNOM", "Funcionários Selecionados", 260}});
-    RxDBGrid3->setDataset(&selecionados);
-    q.gradesdofim = {RxDBGrid3};
+    q.gradesdofim = {escolhidos.RxDBGrid3};
     montar(q);
     setGlobal(fcrachas);
-
     // One print: the workers chosen, from the centre on screen.
-    imprimir->setText("IMPRIMIR");
-    disconnect(imprimir, nullptr, this, nullptr);
-    connect(imprimir, &QAction::triggered, this, [this] { imprimirClick(true); });
-    imprimirselecionado->setEnabled(false);
-    imprimirselecionado->setVisible(false);
-    selecionar = comandodagrade(RxDBGrid2, popmenu, "selecionar", "SELECIONAR O FUNCIONÁRIO", Qt::Key_Insert);
-    RxDBGrid1->addAction(selecionar);
-    popmenu->insertAction(imprimir, selecionar);
-    connect(selecionar, &QAction::triggered, this, &Tfcrachas::selecionarClick);
-    connect(RxDBGrid2, &QAbstractItemView::doubleClicked, this, &Tfcrachas::selecionarClick);
-    arrastarlinhas(RxDBGrid2, RxDBGrid3, [this] { selecionarClick(); });
-    QMenu* menu3 = menudagrade(RxDBGrid3);
-    excluir = comandodagrade(RxDBGrid3, menu3, "excluir", "EXCLUIR FUNCIONÁRIO SELECIONADO             ",
-                             Qt::Key_Delete);
-    connect(excluir, &QAction::triggered, this, &Tfcrachas::excluirClick);
-    connect(RxDBGrid3, &QAbstractItemView::doubleClicked, this, &Tfcrachas::excluirClick);
+    escolhidos.ligar("IMPRIMIR", "SELECIONAR O FUNCIONÁRIO");
 
     // The picture and the instructions under the options.
     auto* painel = new QGroupBox("Largura 5cm         Altura 8cm", this);
@@ -141,22 +127,12 @@ Tfcrachas::Tfcrachas(QWidget* parent)
         barra.setItems("modelo", barras ? QStringList{"2OF5INTERLEAVED"}
                                         : QStringList{"MODELO 1", "MODELO 2", "MODELO 3"});
     });
-    // The kind, the level or another establishment close the centres: the chosen workers go with them.
-    connect(&centro, &Dataset::rowsReset, this, [this] {
-        if (!centro.isOpen() && !escolhidos_.isEmpty()) {
-            escolhidos_.clear();
-            mostrarselecionados();
-        }
-    });
     escolherimagem = [this] {
         return QFileDialog::getOpenFileName(this, QString(), QString(), "JPEG Image File (*.jpg)");
     };
-    mostrarselecionados();
 }
 
-Tfcrachas::~Tfcrachas() {
-    fecharaosair(selecionados);
-}
+Tfcrachas::~Tfcrachas() = default;
 
 void Tfcrachas::primeiraExibicao() {
     WorkerReportForm::primeiraExibicao();
@@ -171,42 +147,6 @@ void Tfcrachas::lerimagem() {
     QImage img;
     if (lernobanco(dm->zco, unidade(), this, [&] { img = imagemdocracha(dm->zco, atual().empresaatual); }))
         mostraimagem->setPixmap(QPixmap::fromImage(img));
-}
-
-void Tfcrachas::mostrarselecionados() {
-    std::stable_sort(escolhidos_.begin(), escolhidos_.end(),
-                     [](const Escolhido& a, const Escolhido& b) { return a.funnom < b.funnom; });
-    using K = ResultColumn::Kind;
-    QVector<QVector<QVariant>> linhas;
-    for (const Escolhido& e : escolhidos_)
-        linhas.append({e.funcod, e.funnom, e.funadm, e.funcpf, e.funmat});
-    selecionados.setKeyFields("FUNCOD");
-    selecionados.openRows({{"FUNCOD", K::Integer},
-                           {"FUNNOM", K::Text},
-                           {"FUNADM", K::Date},
-                           {"FUNCPF", K::Text},
-                           {"FUNMAT", K::Text}},
-                          linhas);
-}
-
-void Tfcrachas::selecionarClick() {
-    if (!funcionarios.isOpen() || funcionarios.isEmpty()) return;
-    const int cod = funcionarios.field("funcod").asInteger();
-    for (const Escolhido& e : escolhidos_)
-        if (e.funcod == cod) return;
-    escolhidos_.append({cod, funcionarios.field("funnom").asString(), funcionarios.field("funcpf").asString(),
-                        funcionarios.field("funmat").asString(), funcionarios.field("funadm").asDate()});
-    mostrarselecionados();
-    selecionados.locate("FUNCOD", {cod});
-}
-
-void Tfcrachas::excluirClick() {
-    if (selecionados.isEmpty() || selecionados.field("FUNNOM").asString().isEmpty()) return;
-    const int cod = selecionados.field("FUNCOD").asInteger();
-    escolhidos_.erase(std::remove_if(escolhidos_.begin(), escolhidos_.end(),
-                                     [cod](const Escolhido& e) { return e.funcod == cod; }),
-                      escolhidos_.end());
-    mostrarselecionados();
 }
 
 void Tfcrachas::mostraimagemClick() {
@@ -278,8 +218,11 @@ std::unique_ptr<ReportLayout> Tfcrachas::layoutdaimpressao(const QList<CentroImp
     // Models 1 and 2 print the chosen workers that the centre on screen lists, found by their code (two
     // namesakes keep each his own photo and number); model 3 prints every chosen row.
     const ReportDataSource* lista = centros.isEmpty() ? nullptr : centros.first().funcionarios.get();
-    for (const Escolhido& c : escolhidos_) {
-        TrabalhadorDoCracha t{QString::number(c.funcod), c.funnom, c.funmat, {}, {}, c.funcpf, {}};
+    for (int e = 0; e < escolhidos.count(); ++e) {
+        const int funcod = escolhidos.value(e, "FUNCOD").toInt();
+        TrabalhadorDoCracha t{QString::number(funcod), escolhidos.value(e, "FUNNOM").toString(),
+                              escolhidos.value(e, "FUNMAT").toString(), {}, {},
+                              escolhidos.value(e, "FUNCPF").toString(), {}};
         if (modelo != 2) {
             int achado = -1;
             for (int i = 0; lista && i < lista->rowCount(); ++i)
@@ -290,7 +233,7 @@ std::unique_ptr<ReportLayout> Tfcrachas::layoutdaimpressao(const QList<CentroImp
             t.funcao = lista->value(achado, "FUNCAO");
             t.centro = lista->value(achado, "CENTRO");
         }
-        carregarimagemcracha(QVariant(fotodotrabalhador(dm->zco, atual().empresaatual, c.funcod)), t.foto);
+        carregarimagemcracha(QVariant(fotodotrabalhador(dm->zco, atual().empresaatual, funcod)), t.foto);
         trabalhadores << t;
     }
     if (modelo == 2) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "documents/badges/badge_layouts.h"
+#include "reports/workers/chosen_workers.h"
 #include "reports/workers/worker_report_form.h"
 
 class QLabel;
@@ -12,17 +13,10 @@ public:
     explicit Tfcrachas(QWidget* parent = nullptr);
     ~Tfcrachas() override;
 
-    Dataset selecionados; // FUNCOD, FUNNOM, FUNADM, FUNCPF, FUNMAT, by name
-    DataGrid* RxDBGrid3 = nullptr;
+    TrabalhadoresEscolhidos escolhidos; // FUNCOD, FUNNOM, FUNADM, FUNCPF, FUNMAT, by name
     QLabel* mostraimagem = nullptr;
-    QAction* selecionar = nullptr;
-    QAction* excluir = nullptr;
     QAction* excluirimagem = nullptr;
 
-    // The current worker of the centre's list joins the chosen ones (once).
-    void selecionarClick();
-    // The current chosen row leaves.
-    void excluirClick();
     // A click on the picture: a JPG file chosen, asked for and stored.
     void mostraimagemClick();
     void excluirimagemClick();
@@ -38,14 +32,7 @@ protected:
     const char* unidade() const override { return "ucrachas"; }
 
 private:
-    void mostrarselecionados();
     void lerimagem();
-    struct Escolhido {
-        int funcod;
-        QString funnom, funcpf, funmat;
-        QDate funadm;
-    };
-    QList<Escolhido> escolhidos_;
 };
 extern Tfcrachas* fcrachas;
 

@@ -7,14 +7,12 @@
 #include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
 #include "frame/forms/form_commands.h"
-#include "frame/forms/row_drag.h"
 #include "frame/report/report_data.h"
 #include "frame/routines/date_routines.h"
 #include "frame/services/messages.h"
 
 #include <QAction>
 #include <QBoxLayout>
-#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -48,7 +46,12 @@ QString descricaodomodelo(int modelo) {
 }
 
 Tfrelctps::Tfrelctps(QWidget* parent)
-    : WorkerReportForm("frelctps", "  ETIQUETAS CTPS", parent), selecionados(dm->zco) {
+    : WorkerReportForm("frelctps", "  ETIQUETAS CTPS", parent),
+      escolhidos(*this,
+                 {{"FUNCOD", ResultColumn::Kind::Integer},
+                  {"FUNNOM", ResultColumn::Kind::Text},
+                  {"FUNADM", ResultColumn::Kind::Date}},
+                 {{"FUNNOM", "Funcionários Selecionados", 260}, {"FUNADM", "Admissão", 80}}, false) {
     QuadroDoRelatorio q;
     q.opcoes = {listOption("selecao", "Seleção",
                            {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS",
@@ -66,32 +69,11 @@ Tfrelctps::Tfrelctps(QWidget* parent)
     q.primeirocampo = "selecao";
     q.selecionarempresa = "SELECIONAR OUTRA EMPRESA";
     q.porlinha = 7;
-    RxDBGrid3 = new DataGrid(this);
-    RxDBGrid3->setObjectName("RxDBGrid3");
-    RxDBGrid3->setColumns({{"FUNNOM", "Funcionários Selecionados", 260}, {"FUNADM", "Admissão", 80}});
-    RxDBGrid3->setDataset(&selecionados);
-    q.gradesdofim = {RxDBGrid3};
+    q.gradesdofim = {escolhidos.RxDBGrid3};
     montar(q);
     setGlobal(frelctps);
-
     // One print, of the selection found in the centre on screen.
-    imprimir->setText("IMPRIMIR ");
-    disconnect(imprimir, nullptr, this, nullptr);
-    connect(imprimir, &QAction::triggered, this, [this] { imprimirClick(true); });
-    imprimirselecionado->setEnabled(false);
-    imprimirselecionado->setVisible(false);
-    selecionar = comandodagrade(RxDBGrid2, popmenu, "selecionar", "SELECIONAR O FUNCIONÁRIO                ",
-                                Qt::Key_Insert);
-    RxDBGrid1->addAction(selecionar);
-    popmenu->insertAction(imprimir, selecionar);
-    connect(selecionar, &QAction::triggered, this, &Tfrelctps::selecionarClick);
-    connect(RxDBGrid2, &QAbstractItemView::doubleClicked, this, &Tfrelctps::selecionarClick);
-    arrastarlinhas(RxDBGrid2, RxDBGrid3, [this] { selecionarClick(); });
-    QMenu* menu3 = menudagrade(RxDBGrid3);
-    excluir = comandodagrade(RxDBGrid3, menu3, "excluir", "EXCLUIR FUNCIONÁRIO SELECIONADO             ",
-                             Qt::Key_Delete);
-    connect(excluir, &QAction::triggered, this, &Tfrelctps::excluirClick);
-    connect(RxDBGrid3, &QAbstractItemView::doubleClicked, this, &Tfrelctps::excluirClick);
+    escolhidos.ligar("IMPRIMIR ", "SELECIONAR O FUNCIONÁRIO                ");
 
     Label2 = new QLabel(this);
     Label2->setObjectName("Label2");
@@ -117,20 +99,10 @@ Tfrelctps::Tfrelctps(QWidget* parent)
     connect(&barra, &OptionForm::changed, this, [this](const QString& chave) {
         if (chave.compare("modelo", Qt::CaseInsensitive) == 0) modeloChange();
     });
-    // Any option entered closes the centres, and the selection goes with them.
-    connect(&centro, &Dataset::rowsReset, this, [this] {
-        if (!centro.isOpen() && !escolhidos_.isEmpty()) {
-            escolhidos_.clear();
-            mostrarselecionados();
-        }
-    });
-    mostrarselecionados();
     modeloChange();
 }
 
-Tfrelctps::~Tfrelctps() {
-    fecharaosair(selecionados);
-}
+Tfrelctps::~Tfrelctps() = default;
 
 void Tfrelctps::modeloChange() {
     const int modelo = std::max(0, barra.values().index("modelo"));
@@ -196,11 +168,7 @@ void Tfrelctps::carregartexto() {
 void Tfrelctps::gravartexto() {
     if (arquivotexto_.isEmpty()) return;
     try {
-        const QString pasta = QFileInfo(arquivotexto_).absolutePath();
-        if (!QDir().mkpath(pasta)) throw FileOutputError("Não Foi Possível Criar a Pasta " + pasta);
-        FileOutput saida(arquivotexto_);
-        saida.write(writeRtf(*RichEdit1->document()));
-        saida.commit();
+        gravararquivo(arquivotexto_, writeRtf(*RichEdit1->document()));
         mudou = false;
     } catch (const FileOutputError& e) {
         mostrarerro(e.message(), unidade(), this);
@@ -232,34 +200,6 @@ bool Tfrelctps::eventFilter(QObject* objeto, QEvent* evento) {
         }
     }
     return WorkerReportForm::eventFilter(objeto, evento);
-}
-
-void Tfrelctps::mostrarselecionados() {
-    using K = ResultColumn::Kind;
-    QVector<QVector<QVariant>> linhas;
-    for (const Escolhido& e : escolhidos_)
-        linhas.append({e.funcod, e.funnom, e.funadm});
-    selecionados.setKeyFields("FUNCOD");
-    selecionados.openRows({{"FUNCOD", K::Integer}, {"FUNNOM", K::Text}, {"FUNADM", K::Date}}, linhas);
-}
-
-void Tfrelctps::selecionarClick() {
-    if (!funcionarios.isOpen() || funcionarios.isEmpty()) return;
-    const int cod = funcionarios.field("funcod").asInteger();
-    for (const Escolhido& e : escolhidos_)
-        if (e.funcod == cod) return;
-    escolhidos_.append({cod, funcionarios.field("funnom").asString(), funcionarios.field("funadm").asDate()});
-    mostrarselecionados();
-    selecionados.locate("FUNCOD", {cod});
-}
-
-void Tfrelctps::excluirClick() {
-    if (selecionados.isEmpty() || selecionados.field("FUNNOM").asString().isEmpty()) return;
-    const int cod = selecionados.field("FUNCOD").asInteger();
-    escolhidos_.erase(std::remove_if(escolhidos_.begin(), escolhidos_.end(),
-                                     [cod](const Escolhido& e) { return e.funcod == cod; }),
-                      escolhidos_.end());
-    mostrarselecionados();
 }
 
 void Tfrelctps::abrirfuncionarios(Dataset& linhas, const QString& pcccta) {
@@ -360,10 +300,11 @@ std::unique_ptr<ReportLayout> Tfrelctps::layoutdaimpressao(const QList<CentroImp
     const ReportDataSource* lista = centros.isEmpty() ? nullptr : centros.first().funcionarios.get();
     // Each selected worker's row in the centre on screen (-1: none, he gets no label).
     QList<int> linhas;
-    for (const Escolhido& c : escolhidos_) {
+    for (int e = 0; e < escolhidos.count(); ++e) {
+        const QString funcod = escolhidos.value(e, "FUNCOD").toString();
         int achado = -1;
         for (int i = 0; lista && i < lista->rowCount() && achado < 0; ++i)
-            if (lista->value(i, "FUNCOD") == QString::number(c.funcod)) achado = i;
+            if (lista->value(i, "FUNCOD") == funcod) achado = i;
         linhas << achado;
     }
     const ModeloCtps m = modelo == 0   ? ModeloCtps::Etiqueta8099F

@@ -1,5 +1,6 @@
 #pragma once
 #include "documents/labels/label_sheets.h"
+#include "reports/workers/chosen_workers.h"
 #include "reports/workers/worker_report_form.h"
 
 class QLabel;
@@ -13,17 +14,12 @@ public:
     explicit Tfrelctps(QWidget* parent = nullptr);
     ~Tfrelctps() override;
 
-    Dataset selecionados; // FUNCOD, FUNNOM, FUNADM in the order picked
-    DataGrid* RxDBGrid3 = nullptr;
+    TrabalhadoresEscolhidos escolhidos; // FUNCOD, FUNNOM, FUNADM in the order picked
     QLabel* Label2 = nullptr;
     // The label text of the text models, kept in "CONTRATO CTPS.RTF" of the establishment's models.
     QTextEdit* RichEdit1 = nullptr;
     bool mudou = false;
-    QAction* selecionar = nullptr;
-    QAction* excluir = nullptr;
 
-    void selecionarClick();
-    void excluirClick();
     // The model chosen: the margin's visibility, the sheet's description, the start positions offered.
     void modeloChange();
     // The label text: the file when it exists, otherwise the standard text of `cto`, otherwise the
@@ -42,13 +38,6 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void mostrarselecionados();
-    struct Escolhido {
-        int funcod;
-        QString funnom;
-        QDate funadm;
-    };
-    QList<Escolhido> escolhidos_;
     QString arquivotexto_;
     int modeloanterior_ = 0;
 };

@@ -12,6 +12,8 @@
 #include "frame/data/database_errors.h"
 #include "frame/find/dataset_locate.h"
 #include "frame/forms/form_commands.h"
+#include "frame/forms/option_widgets.h"
+#include "frame/forms/record_form.h"
 #include "frame/pickers/establishment_picker.h"
 #include "frame/report/report_preview.h"
 #include "frame/routines/document_models.h"
@@ -45,22 +47,6 @@ Tfrelpers* frelpers = nullptr;
 
 namespace {
 const char* const unidade = "urelpers";
-
-QDateEdit* novadata(QWidget* pai, const QString& nome) {
-    auto* d = new QDateEdit(pai);
-    d->setObjectName(nome);
-    d->setDisplayFormat("dd/MM/yyyy");
-    d->setCalendarPopup(true);
-    return d;
-}
-
-QComboBox* novalista(QWidget* pai, const QString& nome, const QStringList& itens, int padrao) {
-    auto* c = new QComboBox(pai);
-    c->setObjectName(nome);
-    c->addItems(itens);
-    c->setCurrentIndex(padrao);
-    return c;
-}
 } // namespace
 
 Tfrelpers::Tfrelpers(QWidget* parent)
@@ -70,19 +56,19 @@ Tfrelpers::Tfrelpers(QWidget* parent)
     auto* raiz = new QVBoxLayout(this);
     auto* opcoes = new QGridLayout;
     raiz->addLayout(opcoes);
-    outrodia = novadata(this, "outrodia");
-    impressao = novalista(this, "impressao", {"MODELO 1", "MODELO 2", "MODELO WORD"}, 2);
-    outradata = novadata(this, "outradata");
-    selecao = novalista(this, "selecao",
+    outrodia = novadataopcao(this, "outrodia");
+    impressao = novalistaopcao(this, "impressao", {"MODELO 1", "MODELO 2", "MODELO WORD"}, 2);
+    outradata = novadataopcao(this, "outradata");
+    selecao = novalistaopcao(this, "selecao",
                         {"FUNCIONÁRIOS", "DIRETORES", "DOMÉSTICOS", "AVULSOS", "AUTONOMOS", "TRANSPORTADOR",
                          "ESTAGIÁRIOS", "PROFESSORES", "SERVID. PÚBLICOS", "TODOS"},
                         0);
-    opcao = novalista(this, "opcao",
+    opcao = novalistaopcao(this, "opcao",
                       {"ATIVOS", "EM FÉRIAS", "AFASTADOS", "EM DESLIGAMENTO", "DESLIGADOS", "ADMITIDOS",
                        "ADMITIDOS/DEMITIDOS", "TODOS"},
                       0);
     // ODT: the office route fills OpenDocument models too, and its refusal of a .DOC points the user to them.
-    extensao = novalista(this, "extensao", {"RTF", "DOC", "DOCX", "ODT"}, 0);
+    extensao = novalistaopcao(this, "extensao", {"RTF", "DOC", "DOCX", "ODT"}, 0);
     localarquivos = new QLineEdit(this);
     localarquivos->setObjectName("localarquivos");
     localarquivos->setReadOnly(true);
@@ -92,10 +78,7 @@ Tfrelpers::Tfrelpers(QWidget* parent)
     pasta->addWidget(localarquivos, 1);
     pasta->addWidget(procurar);
     int c = 0;
-    auto colocar = [&](const QString& texto, QWidget* campo) {
-        opcoes->addWidget(new QLabel(texto, this), 0, c);
-        opcoes->addWidget(campo, 1, c++);
-    };
+    auto colocar = [&](const QString& texto, QWidget* campo) { colocarcomlegenda(opcoes, 0, c++, texto, campo); };
     colocar("Data (TRDIA)", outrodia);
     colocar("Impressão", impressao);
     colocar("Data (TRODA)", outradata);
@@ -181,9 +164,7 @@ Tfrelpers::Tfrelpers(QWidget* parent)
     connect(opcao, &QComboBox::currentIndexChanged, this, &Tfrelpers::fecharlistas);
     closeOnDone(funcionarios);
     setEsc([this] {
-        if (outrodia->hasFocus()) reject();
-        else if (RxDBGrid1->hasFocus()) outrodia->setFocus();
-        else RxDBGrid1->setFocus();
+        if (voltarnasgrades(focusWidget(), outrodia, {RxDBGrid1})) reject();
     });
     visualizar = [this](ReportLayout& l) { previewReport(l, this); };
     abrirdocumento = [](const QString& caminho) { QDesktopServices::openUrl(QUrl::fromLocalFile(caminho)); };
@@ -358,14 +339,7 @@ void Tfrelpers::imprimiroffice() {
     const QString modelo = QDir(localarquivos->text()).filePath(modeloselecionado());
     try {
         atualizarosdados();
-        const QByteArray bytes = preencherdocumentooffice(modelo, dadoscontrato);
-        const QString copia = copiadotrabalhador(modelo, atual().empresaatual, dadoscontrato.codigo);
-        if (!QDir().mkpath(QFileInfo(copia).absolutePath()))
-            throw FileOutputError("Não Foi Possível Criar a Pasta " + QFileInfo(copia).absolutePath());
-        FileOutput saida(copia);
-        saida.write(bytes);
-        saida.commit();
-        abrirdocumento(copia);
+        abrirdocumento(gravarcopiadotrabalhador(modelo, atual().empresaatual, dadoscontrato));
     } catch (const OfficeMergeError& e) {
         mostrarerro(e.message(), unidade, this);
     } catch (const FileOutputError& e) {

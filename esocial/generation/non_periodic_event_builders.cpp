@@ -55,6 +55,18 @@ struct RegistroDoEvento {
     QString naolocalizado;
 };
 
+// The registry row of the worker the line names, found by the statement set up in q: the employer
+// (:empreg), the establishment and the worker (:funemp and :funcod, or the table's own names for them).
+// `naolocalizado` says what is gone, %1 the worker's code.
+RegistroDoEvento registrodotrabalhador(Dataset& q, const LinhaDeEvento& linha, const QString& tabela,
+                                       std::vector<const char*> chave, const QString& naolocalizado,
+                                       const char* empresa = "funemp", const char* codigo = "funcod") {
+    q.setParam("empreg", linha.emprega);
+    q.setParam(empresa, linha.funemp);
+    q.setParam(codigo, linha.interno.toInt());
+    return {tabela, std::move(chave), naolocalizado.arg(linha.interno)};
+}
+
 // Whether a change of the row goes as the rectification of the event sent by its receipt, or the event has
 // none (or its builder decides it).
 enum class Retificacao { pelaoperacao, nenhuma };
@@ -151,21 +163,15 @@ void preenchertrabalhador(const Dataset& q, TTrabalhador& t) {
 
 // The worker's record the row names, the event's source, with his establishment's inscription and his
 // union's CNPJ.
-void lertrabalhador(Dataset& q, const LinhaDeEvento& linha) {
+RegistroDoEvento lertrabalhador(Dataset& q, const LinhaDeEvento& linha) {
     q.sql()
         .add("select f.*, e.empcgc as estabelecimento, coalesce(s.sincgc, '') as sindicato ")
         .add("from fun f ")
         .add("  left join emp e on (e.empreg=f.empreg and e.empcod=f.funemp) ")
         .add("  left join sin s on (s.sinemp=f.funemp and s.sincod=f.funsin) ")
         .add("where f.empreg=:empreg and f.funcod=:funcod and (f.funemp=:funemp or :funemp=0) ");
-    q.setParam("empreg", linha.emprega);
-    q.setParam("funcod", linha.interno.toInt());
-    q.setParam("funemp", linha.funemp);
-}
-
-RegistroDoEvento trabalhador(const LinhaDeEvento& linha) {
-    return {QStringLiteral("fun"), {"funemp", "funcod"},
-            QStringLiteral("Trabalhador %1 Não Localizado No Cadastro").arg(linha.interno)};
+    return registrodotrabalhador(q, linha, QStringLiteral("fun"), {"funemp", "funcod"},
+                                 QStringLiteral("Trabalhador %1 Não Localizado No Cadastro"));
 }
 
 // S-2200 from fun: the worker's personal data, documents, address, disabilities and contact; the bond
@@ -173,8 +179,8 @@ RegistroDoEvento trabalhador(const LinhaDeEvento& linha) {
 // contract's salary, duration and hours.
 EventoMontado montars2200(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, bool) {
     Dataset q(c);
-    lertrabalhador(q, linha);
-    return montardoregistro<TEvtAdmissao>(c, componente, linha, q, trabalhador(linha), [&](TEvtAdmissao& e) {
+    const RegistroDoEvento trabalhador = lertrabalhador(q, linha);
+    return montardoregistro<TEvtAdmissao>(c, componente, linha, q, trabalhador, [&](TEvtAdmissao& e) {
         preenchertrabalhador(q, e.Trabalhador);
 
         TVinculo& v = e.Vinculo;
@@ -259,7 +265,7 @@ void preencherverbas(Connection& c, int emprega, int funemp, int funcod, const Q
 
 // The end of a worker as registered: a termination (cres) or a transfer that ends the contract (ftr),
 // with the worker's identification, his establishment's inscription and his lotation.
-void lerdesligamento(Dataset& q, const LinhaDeEvento& linha, bool transferencia) {
+RegistroDoEvento lerdesligamento(Dataset& q, const LinhaDeEvento& linha, bool transferencia) {
     if (transferencia)
         q.sql()
             .add("select t.empreg, t.ftremp as funemp, t.ftrcod as funcod, t.cateso, t.resdes as mtvdeslig, ")
@@ -279,20 +285,14 @@ void lerdesligamento(Dataset& q, const LinhaDeEvento& linha, bool transferencia)
             .add("  left join fun f on (f.funemp=r.funemp and f.funcod=r.funcod) ")
             .add("  left join emp e on (e.empreg=r.empreg and e.empcod=r.funemp) ")
             .add("where r.empreg=:empreg and r.funcod=:funcod and (r.funemp=:funemp or :funemp=0) ");
-    q.setParam("empreg", linha.emprega);
-    q.setParam("funemp", linha.funemp);
-    q.setParam("funcod", linha.interno.toInt());
+    const QString naolocalizado = QStringLiteral("Desligamento do Trabalhador %1 Não Localizado No Cadastro");
+    if (transferencia)
+        return registrodotrabalhador(q, linha, QStringLiteral("ftr"), {"empreg", "funemp", "funcod"}, naolocalizado);
+    return registrodotrabalhador(q, linha, QStringLiteral("cres"), {"empreg", "funcod"}, naolocalizado);
 }
 
 bool etransferencia(const LinhaDeEvento& linha) {
     return linha.regravar == 2 || linha.regravar == 4;
-}
-
-RegistroDoEvento desligamento(const LinhaDeEvento& linha, bool transferencia) {
-    const QString naolocalizado =
-        QStringLiteral("Desligamento do Trabalhador %1 Não Localizado No Cadastro").arg(linha.interno);
-    if (transferencia) return {QStringLiteral("ftr"), {"empreg", "funemp", "funcod"}, naolocalizado};
-    return {QStringLiteral("cres"), {"empreg", "funcod"}, naolocalizado};
 }
 
 // S-2299 from cres (a termination registered for eSocial) or ftr (a transfer that ends the contract):
@@ -301,8 +301,8 @@ RegistroDoEvento desligamento(const LinhaDeEvento& linha, bool transferencia) {
 EventoMontado montars2299(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, bool valorespagos) {
     const bool transferencia = etransferencia(linha);
     Dataset q(c);
-    lerdesligamento(q, linha, transferencia);
-    return montardoregistro<TEvtDeslig>(c, componente, linha, q, desligamento(linha, transferencia), [&](TEvtDeslig& e) {
+    const RegistroDoEvento desligamento = lerdesligamento(q, linha, transferencia);
+    return montardoregistro<TEvtDeslig>(c, componente, linha, q, desligamento, [&](TEvtDeslig& e) {
         const int funemp = inteiro(q, "funemp");
         const int funcod = inteiro(q, "funcod");
         e.IdeVinculo.cpfTrab = digitos(texto(q, "cpftrab"));
@@ -400,8 +400,8 @@ EventoMontado montars2230(Connection& c, TVkteSocial& componente, const LinhaDeE
 // fixed pay.
 EventoMontado montars2300(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, bool) {
     Dataset q(c);
-    lertrabalhador(q, linha);
-    return montardoregistro<TEvtTSVInicio>(c, componente, linha, q, trabalhador(linha), [&](TEvtTSVInicio& e) {
+    const RegistroDoEvento trabalhador = lertrabalhador(q, linha);
+    return montardoregistro<TEvtTSVInicio>(c, componente, linha, q, trabalhador, [&](TEvtTSVInicio& e) {
         preenchertrabalhador(q, e.Trabalhador);
         s2300::TinfoTSVInicio& i = e.infoTSVInicio;
         i.cadIni = tpNao;
@@ -418,8 +418,8 @@ EventoMontado montars2300(Connection& c, TVkteSocial& componente, const LinhaDeE
 EventoMontado montars2399(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, bool valorespagos) {
     const bool transferencia = etransferencia(linha);
     Dataset q(c);
-    lerdesligamento(q, linha, transferencia);
-    return montardoregistro<TEvtTSVTermino>(c, componente, linha, q, desligamento(linha, transferencia), [&](TEvtTSVTermino& e) {
+    const RegistroDoEvento desligamento = lerdesligamento(q, linha, transferencia);
+    return montardoregistro<TEvtTSVTermino>(c, componente, linha, q, desligamento, [&](TEvtTSVTermino& e) {
         e.IdeTrabSemVInc.cpfTrab = digitos(texto(q, "cpftrab"));
         e.IdeTrabSemVInc.nisTrab = digitos(texto(q, "nistrab"));
         e.IdeTrabSemVInc.codCateg = inteiro(q, "cateso");
@@ -465,11 +465,9 @@ EventoMontado montars2298(Connection& c, TVkteSocial& componente, const LinhaDeE
         .add("select r.*, f.funcpf, f.funpis, f.funmat, f.funcod ")
         .add("from rei r join fun f on (f.funemp=r.reiemp and f.funcod=r.reicod) ")
         .add("where r.empreg=:empreg and r.reiemp=:reiemp and r.reicod=:reicod ");
-    q.setParam("empreg", linha.emprega);
-    q.setParam("reiemp", linha.funemp);
-    q.setParam("reicod", linha.interno.toInt());
-    const RegistroDoEvento reintegracao{QStringLiteral("rei"), {"empreg", "reiemp", "reicod"},
-                                        QStringLiteral("Reintegração do Trabalhador %1 Não Localizada No Cadastro").arg(linha.interno)};
+    const RegistroDoEvento reintegracao =
+        registrodotrabalhador(q, linha, QStringLiteral("rei"), {"empreg", "reiemp", "reicod"},
+                              QStringLiteral("Reintegração do Trabalhador %1 Não Localizada No Cadastro"), "reiemp", "reicod");
     return montardoregistro<s2298::TEvtReintegr>(c, componente, linha, q, reintegracao, [&](s2298::TEvtReintegr& e) {
         preenchervinculo(q, e.IdeVinculo);
         s2298::TInfoReintegr& r = e.InfoReintegr;
@@ -526,11 +524,8 @@ EventoMontado montars2250(Connection& c, TVkteSocial& componente, const LinhaDeE
         .add("where a.empreg=:empreg and a.funcod=:funcod and (a.funemp=:funemp or :funemp=0) ")
         .add("  and a.ativo=1 and a.enviado=0 ")
         .add("order by a.resavp desc rows 1 ");
-    q.setParam("empreg", linha.emprega);
-    q.setParam("funemp", linha.funemp);
-    q.setParam("funcod", linha.interno.toInt());
-    const RegistroDoEvento aviso{QStringLiteral("avp"), {"empreg", "funemp", "funcod"},
-                                 QStringLiteral("Aviso Prévio do Trabalhador %1 Não Localizado No Cadastro").arg(linha.interno)};
+    const RegistroDoEvento aviso = registrodotrabalhador(q, linha, QStringLiteral("avp"), {"empreg", "funemp", "funcod"},
+                                                         QStringLiteral("Aviso Prévio do Trabalhador %1 Não Localizado No Cadastro"));
     return montardoregistro<TEvtAvPrevio>(c, componente, linha, q, aviso, [&](TEvtAvPrevio& e) {
         preenchervinculo(q, e.IdeVinculo);
         TDetAvPrevio& d = e.InfoAvPrevio.DetAvPrevio;

@@ -166,3 +166,11 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes) {
     out.write(bytes);
     out.commit();
 }
+
+void gravararquivo(const QString& path, const QByteArray& bytes) {
+    const QString pasta = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(pasta)) throw FileOutputError("Não Foi Possível Criar a Pasta " + pasta);
+    FileOutput saida(path);
+    saida.write(bytes);
+    saida.commit();
+}

@@ -48,6 +48,10 @@ private:
     int fd_ = -1;
 };
 
+// The file at `path` written whole with `bytes`, as FileOutput writes, its folder made first when missing;
+// throws FileOutputError ("Não Foi Possível Criar a Pasta <folder>" when the folder cannot be made).
+void gravararquivo(const QString& path, const QByteArray& bytes);
+
 // A FileOutput as a write-only sequential device, for the writers that take a QIODevice (QPdfWriter): the
 // bytes go straight to the file as they are written. The first failed write ends the writing: the device
 // refuses every later byte and throwIfFailed() throws its reason.

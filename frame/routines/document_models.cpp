@@ -4,7 +4,6 @@
 #include "frame/core/file_output.h"
 #include "frame/data/dataset.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -81,10 +80,6 @@ QString garantirmodelo(Connection& conexao, int tipo, int empresa) {
     if (texto.isEmpty())
         throw std::runtime_error(
             QString("Texto Padrão do Modelo %1 Não Encontrado").arg(arquivodomodelo(tipo)).toStdString());
-    const QString pasta = QFileInfo(caminho).absolutePath();
-    if (!QDir().mkpath(pasta)) throw FileOutputError("Não Foi Possível Criar a Pasta " + pasta);
-    FileOutput saida(caminho);
-    saida.write(texto);
-    saida.commit();
+    gravararquivo(caminho, texto);
     return caminho;
 }

@@ -218,9 +218,9 @@ TEST_F(CrachasTest, HomonimosPeloCodigo) {
     ASSERT_EQ(f.funcionarios.recordCount(), 3);
     for (int cod : {1, 2, 2}) {
         ASSERT_TRUE(f.funcionarios.locate("funcod", {cod}));
-        f.selecionarClick();
+        f.escolhidos.selecionarClick();
     }
-    ASSERT_EQ(f.selecionados.recordCount(), 2);
+    ASSERT_EQ(f.escolhidos.selecionados.recordCount(), 2);
     f.imprimir->trigger();
     ASSERT_EQ(bandas.size(), 1);
     ASSERT_EQ(bandas[0].size(), 2);
@@ -234,7 +234,7 @@ TEST_F(CrachasTest, HomonimosPeloCodigo) {
     EXPECT_TRUE(p.contains("Matricula: 000222"));
     // Entering the level empties the chosen list.
     f.fecharlistas();
-    EXPECT_EQ(f.selecionados.recordCount(), 0);
+    EXPECT_EQ(f.escolhidos.selecionados.recordCount(), 0);
 }
 
 TEST_F(CrachasTest, AdmitidosNoMes) {

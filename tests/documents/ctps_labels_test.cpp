@@ -201,7 +201,7 @@ protected:
     }
     void escolher(Tfrelctps& f, int cod) {
         ASSERT_TRUE(f.funcionarios.locate("funcod", {cod}));
-        f.selecionarClick();
+        f.escolhidos.selecionarClick();
     }
     int paginas = 0;
     QString texto;
@@ -247,7 +247,7 @@ TEST_F(EtiquetasCtpsTest, SelecaoEImpressao) {
     abrirlistas(f);
     for (int cod : {1, 2, 2, 3, 4, 5, 6})
         escolher(f, cod);
-    ASSERT_EQ(f.selecionados.recordCount(), 7);
+    ASSERT_EQ(f.escolhidos.selecionados.recordCount(), 7);
     ASSERT_TRUE(f.funcionarios.locate("funcod", {3}));
     f.imprimir->trigger();
     EXPECT_EQ(paginas, 2) << "positions 5 to 9 and the first of sheet 2";
@@ -257,7 +257,7 @@ TEST_F(EtiquetasCtpsTest, SelecaoEImpressao) {
     EXPECT_EQ(f.centro.field("pccnom").asString(), "PRODUCAO");
     EXPECT_EQ(f.funcionarios.field("funcod").asInteger(), 3);
     f.fecharlistas();
-    EXPECT_EQ(f.selecionados.recordCount(), 0);
+    EXPECT_EQ(f.escolhidos.selecionados.recordCount(), 0);
 }
 
 // The salary, position and CBO of the admission: the registry's when admitted after the last snapshot

@@ -90,7 +90,7 @@ protected:
         abrirlistas(f);
         for (int cod : {1, 2}) {
             ASSERT_TRUE(f.funcionarios.locate("funcod", {cod}));
-            f.selecionarClick();
+            f.escolhidos.selecionarClick();
         }
         // The fill moves the list to each worker printed; the print puts it back.
         ASSERT_TRUE(f.funcionarios.locate("funcod", {1}));

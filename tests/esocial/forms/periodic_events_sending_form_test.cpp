@@ -1,46 +1,23 @@
 // The periodic list's "Gerar e Enviar" (Ins): the S-1200 list of the month sent as a periodic batch
 // and the exclusion list's S-3000 as a non-periodic one, a register's rows as their one event, and F3 on a
 // row still processing, against the fake server.
-#include "esocial/forms/esocial_settings_rules.h"
 #include "esocial/forms/periodic_events_form.h"
-#include "esocial/writer/core/dfe_ssl.h"
-#include "frame/app/main_data_module.h"
-#include "frame/core/current_values.h"
-#include "tests/esocial/writer/test_ca.h"
-#include "tests/esocial/writer/transport/fake_esocial_server.h"
-#include "tests/support/payroll_builders.h"
-#include "tests/support/scripted_messages.h"
-#include "tests/support/temp_database.h"
+#include "tests/esocial/forms/sending_form_fixture.h"
 
 #include <QAction>
-#include <QFile>
-#include <QJsonArray>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
 // MARIA's monthly calculation of 05/2026: salary 2,000.00, INSS 150.00 (7.5 %), net 1,850.00.
-class EnvioDaListaPeriodicaTest : public ::testing::Test {
+class EnvioDaListaPeriodicaTest : public TelaDeEnvioTeste {
 protected:
     void SetUp() override {
-        TDFeSSL::setSomenteLocal(true);
-        limparValoresAtuais();
-        atual().empregadoratual = 1;
-        atual().empresaatual = 1;
-        atual().usuarioatual = 1;
-        atual().competenciaatual = QDate(2026, 5, 1);
-        modulo = std::make_unique<Tdm>();
-        dm = modulo.get();
-        dm->zco.open(db.settings());
-        Employer(1).name("ACME").registration("11444777").set("empcgc", "11444777000161").insert(db);
-        db.exec("update empreg set transmissor='11444777000161' where codigo=1");
+        preparar(1, QDate(2026, 5, 1), {"periodicos", "naoperiodicos"});
         Establishment(1, 1).name("MATRIZ").cnpj("11444777000161").insert(db);
         db.exec("insert into elot (empreg, codlotacao, nmrazao, tplotacao, tpinsc, nrinsc, fpas, codtercs) "
                 "values (1, 'LOT01', 'MATRIZ', '01', 0, '11444777000161', '515', '0115')");
@@ -58,38 +35,7 @@ protected:
                             "(1, 10, '2026-05-01', 1, %1, %2, 1)")
                         .arg(item)
                         .arg(valor));
-        db.exec(QString("update or insert into dadosesocial (empreg, estab, periodicos, naoperiodicos, "
-                        "localcertificado) values (1, 0, 1, 1, '%1') matching (empreg, estab)")
-                    .arg(autoridadeteste().pfx));
-        guardarsenhacertificado(1, autoridadeteste().senha);
-        QFile ini(programa.filePath("remvo7400demo.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(("[eSocial]\nArquivoCA=" + autoridadeteste().caPem + "\n").toUtf8());
-        ini.close();
-        QFile::link(QStringLiteral(REMVARA_SHARED_DIR "/esocial-schemas"), programa.filePath("Schemas"));
-        pastaanterior = programFolder();
-        definirPastaPrograma(programa.path());
     }
-    // The fake server answering the queries by `consulta`, named in the program folder's services list.
-    void iniciar(const QString& consulta) {
-        servidor = std::make_unique<ServidoreSocialFalso>(QStringLiteral("aceito"), consulta);
-        QFile servicos(programa.filePath("VkteSocialServicos.ini"));
-        ASSERT_TRUE(servicos.open(QIODevice::WriteOnly));
-        servicos.write(servidor->listadeservicos().toUtf8());
-        servicos.close();
-    }
-    void TearDown() override {
-        definirPastaPrograma(pastaanterior);
-        esquecersenhascertificado();
-        modulo.reset();
-        dm = nullptr;
-    }
-    TempDatabase db;
-    QTemporaryDir programa;
-    ScriptedMessages mensagens;
-    std::unique_ptr<Tdm> modulo;
-    std::unique_ptr<ServidoreSocialFalso> servidor;
-    QString pastaanterior;
 };
 
 TEST_F(EnvioDaListaPeriodicaTest, InsSendsTheMonthsRemunerationAndTheExclusionListTakesItBack) {

@@ -58,6 +58,18 @@ protected:
         conexao.endRead();
         return xml;
     }
+    // The signed XML of each journalled event, in the batch's order.
+    QStringList xmls() {
+        conexao.endRead();
+        Dataset q(conexao);
+        q.setSql("select xmlassinado from loteevento order by lote, ordem ");
+        q.open();
+        QStringList r;
+        for (q.first(); !q.eof(); q.next())
+            r << QString::fromUtf8(q.field("xmlassinado").value().toByteArray());
+        conexao.endRead();
+        return r;
+    }
     static QStringList arquivos(const QString& pasta) {
         QStringList r;
         QDirIterator it(pasta, QDir::Files, QDirIterator::Subdirectories);

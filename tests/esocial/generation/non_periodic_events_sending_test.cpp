@@ -102,6 +102,28 @@ protected:
             return montareventonaoperiodico(conexao, *c, l, valorespagos);
         });
     }
+    // The rows sent to a server that accepts them: the batch processed, no event refused by its schema;
+    // the requests the server received.
+    QList<QJsonObject> enviaraceitos(const QList<LinhaDeEvento>& linhas) {
+        ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
+        const RelatoDoEnvio r = enviar(servidor, linhas);
+        EXPECT_TRUE(r.processado) << r.retorno.join(u'|').toStdString() << r.xmlenvio.toStdString();
+        const QList<QJsonObject> pedidos = servidor.requisicoes();
+        EXPECT_FALSE(pedidos.isEmpty());
+        if (!pedidos.isEmpty())
+            EXPECT_TRUE(pedidos[0]["erros"].toArray().isEmpty()) << QJsonDocument(pedidos[0]).toJson().toStdString();
+        return pedidos;
+    }
+    // The rows of the lists (one from each) sent together as above: the signed XML of each event of the
+    // journal, in the order sent.
+    QStringList enviaraceitosdaslistas(const QStringList& procedimentos) {
+        QList<LinhaDeEvento> linhas;
+        for (const QString& procedimento : procedimentos)
+            linhas << lista(procedimento);
+        EXPECT_EQ(linhas.size(), procedimentos.size());
+        enviaraceitos(linhas);
+        return xmls();
+    }
     static QString contido(const QString& xml, const QString& elemento) {
         const qsizetype inicio = xml.indexOf("<" + elemento + ">");
         const qsizetype fim = xml.indexOf("</" + elemento + ">");
@@ -163,12 +185,8 @@ TEST_F(EnvioDeEventosNaoPeriodicos, ATerminationGoesAsS2299WithItsReasonAndTheCa
     const QList<LinhaDeEvento> linhas = desligamentos();
     ASSERT_EQ(linhas.size(), 1);
     EXPECT_EQ(linhas[0].tabela, "S2299");
-    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
-    const RelatoDoEnvio r = enviar(servidor, linhas);
-    EXPECT_TRUE(r.processado) << r.retorno.join(u'|').toStdString() << r.xmlenvio.toStdString();
-    const QList<QJsonObject> pedidos = servidor.requisicoes();
+    const QList<QJsonObject> pedidos = enviaraceitos(linhas);
     ASSERT_FALSE(pedidos.isEmpty());
-    EXPECT_TRUE(pedidos[0]["erros"].toArray().isEmpty()) << QJsonDocument(pedidos[0]).toJson().toStdString();
     EXPECT_EQ(pedidos[0]["eventos"].toArray()[0].toObject()["elemento"].toString(), "evtDeslig");
 
     const QString xml = ultimoxml();
@@ -226,23 +244,10 @@ TEST_F(EnvioDeEventosNaoPeriodicos, AnOpenLeaveGoesWithItsStartAndAVacationWithI
             "values (1, 10, 1, 1, '2026-12-05', null, '03', 'CIRURGIA')");
     db.exec("insert into efer (empreg, fercod, feripa, ferper, ferigo, ferfgo) "
             "values (1, 1, '2025-12-01', 1, '2026-12-10', '2026-12-29')");
-    QList<LinhaDeEvento> linhas = lista(QStringLiteral("sp_esocial2230 (1, 21)"));
-    linhas << lista(QStringLiteral("sp_esocial2230 (1, 22)"));
-    ASSERT_EQ(linhas.size(), 2);
-    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
-    const RelatoDoEnvio r = enviar(servidor, linhas);
-    EXPECT_TRUE(r.processado) << r.retorno.join(u'|').toStdString() << r.xmlenvio.toStdString();
-    EXPECT_TRUE(servidor.requisicoes()[0]["erros"].toArray().isEmpty())
-        << QJsonDocument(servidor.requisicoes()[0]).toJson().toStdString();
-
-    conexao.endRead();
-    Dataset q(conexao);
-    q.setSql("select xmlassinado from loteevento order by ordem ");
-    q.open();
-    const QString afastamento = QString::fromUtf8(q.field("xmlassinado").value().toByteArray());
-    q.next();
-    const QString ferias = QString::fromUtf8(q.field("xmlassinado").value().toByteArray());
-    conexao.endRead();
+    const QStringList eventos = enviaraceitosdaslistas({"sp_esocial2230 (1, 21)", "sp_esocial2230 (1, 22)"});
+    ASSERT_EQ(eventos.size(), 2);
+    const QString& afastamento = eventos[0];
+    const QString& ferias = eventos[1];
     EXPECT_EQ(contido(afastamento, "infoAfastamento"),
               "<infoAfastamento><iniAfastamento><dtIniAfast>2026-12-05</dtIniAfast><codMotAfast>03</codMotAfast>"
               "<infoMesmoMtv>N</infoMesmoMtv><observacao>CIRURGIA</observacao></iniAfastamento></infoAfastamento>")
@@ -292,11 +297,7 @@ TEST_F(EnvioDeEventosNaoPeriodicos, TheEndOfAWorkerWithoutBondGoesAsS2399WithIts
     const QList<LinhaDeEvento> linhas = desligamentos();
     ASSERT_EQ(linhas.size(), 1);
     EXPECT_EQ(linhas[0].tabela, "S2399");
-    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
-    const RelatoDoEnvio r = enviar(servidor, linhas);
-    EXPECT_TRUE(r.processado) << r.retorno.join(u'|').toStdString() << r.xmlenvio.toStdString();
-    EXPECT_TRUE(servidor.requisicoes()[0]["erros"].toArray().isEmpty())
-        << QJsonDocument(servidor.requisicoes()[0]).toJson().toStdString();
+    enviaraceitos(linhas);
     const QString xml = ultimoxml();
     EXPECT_TRUE(xml.contains("<ideTrabSemVinculo><cpfTrab>98765432100</cpfTrab><nisTrab>12056789020</nisTrab>"
                              "<codCateg>701</codCateg></ideTrabSemVinculo><infoTSVTermino><dtTerm>2026-12-15</dtTerm>"
@@ -311,22 +312,10 @@ TEST_F(EnvioDeEventosNaoPeriodicos, APreliminaryRegistrationAndAReinstatementGoW
             "values (1, 7, 'JOSE PRELIMINAR', '52998224725', '1988-02-03', '2026-12-21')");
     db.exec("insert into rei (empreg, reiemp, reicod, tpreint, nrprocjud, dtefetretorno, dtefeito, indpagtojuizo) "
             "values (1, 10, 2, 1, '00012345620265010001', '2026-12-18', '2026-12-16', 'N')");
-    QList<LinhaDeEvento> linhas = lista(QStringLiteral("sp_esocial2190 (1)"));
-    linhas << lista(QStringLiteral("sp_esocial2298 (1)"));
-    ASSERT_EQ(linhas.size(), 2);
-    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
-    const RelatoDoEnvio r = enviar(servidor, linhas);
-    EXPECT_TRUE(r.processado) << r.retorno.join(u'|').toStdString() << r.xmlenvio.toStdString();
-    EXPECT_TRUE(servidor.requisicoes()[0]["erros"].toArray().isEmpty())
-        << QJsonDocument(servidor.requisicoes()[0]).toJson().toStdString();
-    conexao.endRead();
-    Dataset q(conexao);
-    q.setSql("select xmlassinado from loteevento order by ordem ");
-    q.open();
-    const QString preliminar = QString::fromUtf8(q.field("xmlassinado").value().toByteArray());
-    q.next();
-    const QString reintegracao = QString::fromUtf8(q.field("xmlassinado").value().toByteArray());
-    conexao.endRead();
+    const QStringList eventos = enviaraceitosdaslistas({"sp_esocial2190 (1)", "sp_esocial2298 (1)"});
+    ASSERT_EQ(eventos.size(), 2);
+    const QString& preliminar = eventos[0];
+    const QString& reintegracao = eventos[1];
     EXPECT_EQ(contido(preliminar, "infoRegPrelim"),
               "<infoRegPrelim><cpfTrab>52998224725</cpfTrab><dtNascto>1988-02-03</dtNascto><dtAdm>2026-12-21</dtAdm>"
               "</infoRegPrelim>")
@@ -350,11 +339,7 @@ TEST_F(EnvioDeEventosNaoPeriodicos, ACallUpOfAnIntermittentWorkerGoesWithItsPeri
     db.exec("insert into cpti (empreg, meseano, codconv, funcod) values (1, '2026-12-01', 31, 1)");
     const QList<LinhaDeEvento> linhas = lista(QStringLiteral("sp_esocial2260 (1)"));
     ASSERT_EQ(linhas.size(), 1);
-    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
-    const RelatoDoEnvio r = enviar(servidor, linhas);
-    EXPECT_TRUE(r.processado) << r.retorno.join(u'|').toStdString() << r.xmlenvio.toStdString();
-    EXPECT_TRUE(servidor.requisicoes()[0]["erros"].toArray().isEmpty())
-        << QJsonDocument(servidor.requisicoes()[0]).toJson().toStdString();
+    enviaraceitos(linhas);
     EXPECT_EQ(contido(ultimoxml(), "infoConvInterm"),
               "<infoConvInterm><codConv>31</codConv><dtInicio>2026-12-21</dtInicio><dtFim>2026-12-23</dtFim>"
               "<dtPrevPgto>2027-01-05</dtPrevPgto><jornada><codHorContrat>2</codHorContrat>"
@@ -375,11 +360,7 @@ TEST_F(EnvioDeEventosNaoPeriodicos, ANoticeGoesWithItsDatesAndKindAndOnlyTheNoti
     db.exec("insert into avp (empreg, funemp, funcod, resavp, resafa) values (1, 10, 1, '2026-12-01', '2026-12-30')");
     const QList<LinhaDeEvento> linhas = lista(QStringLiteral("sp_esocial2250 (1)"));
     ASSERT_EQ(linhas.size(), 1);
-    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
-    const RelatoDoEnvio r = enviar(servidor, linhas);
-    EXPECT_TRUE(r.processado) << r.retorno.join(u'|').toStdString() << r.xmlenvio.toStdString();
-    EXPECT_TRUE(servidor.requisicoes()[0]["erros"].toArray().isEmpty())
-        << QJsonDocument(servidor.requisicoes()[0]).toJson().toStdString();
+    enviaraceitos(linhas);
     EXPECT_EQ(contido(ultimoxml(), "infoAvPrevio"),
               "<infoAvPrevio><detAvPrevio><dtAvPrv>2026-12-01</dtAvPrv><dtPrevDeslig>2026-12-30</dtPrevDeslig>"
               "<tpAvPrevio>1</tpAvPrevio><observacao>AVISO TRABALHADO</observacao></detAvPrevio></infoAvPrevio>")

@@ -41,17 +41,6 @@ protected:
         auto c = componente(servidor);
         return EnvioDeEventos(conexao, *c, 1, 3).consultar(lote);
     }
-    // The signed XML of each journalled event, in the batch's order.
-    QStringList xmls() {
-        Dataset q(conexao);
-        q.setSql("select xmlassinado from loteevento order by lote, ordem ");
-        q.open();
-        QStringList r;
-        for (q.first(); !q.eof(); q.next())
-            r << QString::fromUtf8(q.field("xmlassinado").value().toByteArray());
-        conexao.endRead();
-        return r;
-    }
     static void conferirlote(const ServidoreSocialFalso& servidor, const QStringList& elementos) {
         const QList<QJsonObject> pedidos = servidor.requisicoes();
         ASSERT_FALSE(pedidos.isEmpty());

@@ -187,23 +187,28 @@ QString sqlitensdocalculo() {
            "where calemp=:emp and calcod=:cod and calmac=:mac and calesp=:esp order by calpro ";
 }
 
-QString sqlverificacaodaexecucao() {
-    return "select 1 as tipo, cdpcod as cod from cdp where cdpemp=:emp group by cdpcod "
+QString sqlverificacaodaexecucao(bool umfuncionario) {
+    const auto so = [&](const char* coluna) {
+        return umfuncionario ? QString("and %1=:cod ").arg(coluna) : QString();
+    };
+    return "select 1 as tipo, cdpcod as cod from cdp where cdpemp=:emp " + so("cdpcod") + "group by cdpcod "
            "union all "
-           "select 2, funcod from faf where funemp=:emp and ativo=1 and funcau=4 and funret is null and "
-           "vkt_incday (funafa, 120)<=:dfi group by funcod "
+           "select 2, funcod from faf where funemp=:emp " + so("funcod") + "and ativo=1 and funcau=4 and "
+           "funret is null and vkt_incday (funafa, 120)<=:dfi group by funcod "
            "union all "
-           "select 3, fercod from fergozo where feremp=:emp and cfrmic=:mac group by fercod "
+           "select 3, fercod from fergozo where feremp=:emp " + so("fercod") + "and cfrmic=:mac group by fercod "
            "union all "
-           "select 4, g.fercod from fergozo g where g.feremp=:emp and g.cfrmic=:mac and exists (select 1 from cal c "
-           "where c.calemp=g.feremp and c.calcod=g.fercod and c.calmac=:mac and c.calesp=3) group by g.fercod ";
+           "select 4, g.fercod from fergozo g where g.feremp=:emp " + so("g.fercod") + "and g.cfrmic=:mac and "
+           "exists (select 1 from cal c where c.calemp=g.feremp and c.calcod=g.fercod and c.calmac=:mac and "
+           "c.calesp=3) group by g.fercod ";
 }
 
-VerificacaoDaExecucao verificacaodaexecucao(int empresa, const QDate& competencia) {
+VerificacaoDaExecucao verificacaodaexecucao(int empresa, const QDate& competencia, int funcionario) {
     VerificacaoDaExecucao v;
     Dataset q(dm->zco);
-    q.setSql(sqlverificacaodaexecucao());
+    q.setSql(sqlverificacaodaexecucao(funcionario > 0));
     q.setParam("emp", empresa);
+    if (funcionario > 0) q.setParam("cod", funcionario);
     q.setParam("mac", competencia);
     q.setParam("dfi", ultimodiadomes(competencia));
     q.open();
@@ -217,6 +222,10 @@ bool verificacaoinicial(Dataset& funcionarios, const QDate& mes, int esp, const 
     const ValoresAtuais& v = atual();
     bool resultado = true;
     const int cod = int(funcionarios.field("funcod").asInteger());
+    // Outside a run, what the checks read of this worker alone.
+    const VerificacaoDaExecucao dofuncionario =
+        execucao ? VerificacaoDaExecucao() : verificacaodaexecucao(v.empresaatual, v.competenciaatual, cod);
+    const VerificacaoDaExecucao& lidas = execucao ? *execucao : dofuncionario;
     const int condicao = int(funcionarios.field("funcon").asInteger());
     const QDate resafa = funcionarios.field("resafa").asDate();
 
@@ -246,84 +255,27 @@ bool verificacaoinicial(Dataset& funcionarios, const QDate& mes, int esp, const 
         q.exec();
     }
     // 3. A teacher needs his contracts.
-    if (funcionarios.field("funtfu").asInteger() == 7) {
-        bool semcontrato = false;
-        if (execucao) {
-            semcontrato = !execucao->comcontrato.contains(cod);
-        } else {
-            Dataset q(dm->zco);
-            q.setSql("select first 1 * from cdp where cdpemp=:emp and cdpcod=:cod ");
-            q.setParam("emp", v.empresaatual);
-            q.setParam("cod", cod);
-            q.open();
-            semcontrato = q.isEmpty();
-        }
-        if (semcontrato) {
-            resultado = false;
-            mensagem(v.titulosistema, "É Necessário Cadastrar Contrato(s) de Trabalho Para o Professor");
-        }
+    if (funcionarios.field("funtfu").asInteger() == 7 && !lidas.comcontrato.contains(cod)) {
+        resultado = false;
+        mensagem(v.titulosistema, "É Necessário Cadastrar Contrato(s) de Trabalho Para o Professor");
     }
     // 4. A maternity leave of 120 days ending in the competence without its return.
-    {
-        bool avisar = false;
-        if (execucao) {
-            avisar = execucao->maternidadesemretorno.contains(cod);
-        } else {
-            Dataset q(dm->zco);
-            q.setSql("select funemp from faf where funemp=:emp and funcod=:cod and ativo=1 and funcau=4 and "
-                     "funret is null and vkt_incday (funafa, 120)<=:dfi ");
-            q.setParam("emp", v.empresaatual);
-            q.setParam("cod", cod);
-            q.setParam("dfi", ultimodiadomes(v.competenciaatual));
-            q.open();
-            avisar = !q.isEmpty();
-        }
-        if (avisar)
-            mensagem(v.titulosistema, "FUNCIONÁRIO COM RETORNO DE AUXILIO MATERNIDADE DE 120 DIAS NA COMPETÊNCIA, "
-                                      "SEM RETORNO INFORMADO");
-    }
+    if (lidas.maternidadesemretorno.contains(cod))
+        mensagem(v.titulosistema, "FUNCIONÁRIO COM RETORNO DE AUXILIO MATERNIDADE DE 120 DIAS NA COMPETÊNCIA, "
+                                  "SEM RETORNO INFORMADO");
     // 5. The monthly payroll of a vacation month needs the vacation calculation first.
-    if (esp == 1) {
-        bool feriasnomes = false;
-        if (execucao) {
-            feriasnomes = execucao->feriasnomes.contains(cod);
+    if (esp == 1 && lidas.feriasnomes.contains(cod) && !lidas.feriascalculadas.contains(cod)) {
+        resultado = false;
+        const auto limpar = [&] {
+            exclusaoindividual(cod, v.competenciaatual, v.tipodecalculo);
+            executar(sqlcalculo::desmarcarcalculo(), cod);
+        };
+        if (calculandotodos) {
+            limpar(); // the run's write transaction commits it
         } else {
-            Dataset q(dm->zco);
-            q.setSql("select cfrmic from fergozo where feremp=:emp and fercod=:cod and cfrmic=:mac ");
-            q.setParam("emp", v.empresaatual);
-            q.setParam("cod", cod);
-            q.setParam("mac", v.competenciaatual);
-            q.open();
-            feriasnomes = !q.isEmpty();
-        }
-        if (feriasnomes) {
-            bool semcalculo = false;
-            if (execucao) {
-                semcalculo = !execucao->feriascalculadas.contains(cod);
-            } else {
-                Dataset c(dm->zco);
-                c.setSql("select first 1 calemp from cal where calemp=:emp and calcod=:cod and calmac=:mac and "
-                         "calesp=3 ");
-                c.setParam("emp", v.empresaatual);
-                c.setParam("cod", cod);
-                c.setParam("mac", v.competenciaatual);
-                c.open();
-                semcalculo = c.isEmpty();
-            }
-            if (semcalculo) {
-                resultado = false;
-                const auto limpar = [&] {
-                    exclusaoindividual(cod, v.competenciaatual, v.tipodecalculo);
-                    executar(sqlcalculo::desmarcarcalculo(), cod);
-                };
-                if (calculandotodos) {
-                    limpar(); // the run's write transaction commits it
-                } else {
-                    // The month cleared is written before the user is told.
-                    runWrite(dm->zco, limpar);
-                    mensagem(v.titulosistema, "Não Localizado o Cálculo de Férias, Verifique e Recalcule Novamente");
-                }
-            }
+            // The month cleared is written before the user is told.
+            runWrite(dm->zco, limpar);
+            mensagem(v.titulosistema, "Não Localizado o Cálculo de Férias, Verifique e Recalcule Novamente");
         }
     }
     // 6. Always: the worker's monthly data.

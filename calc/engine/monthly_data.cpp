@@ -23,15 +23,16 @@ QString sqlmensais::dadosdomes() {
            "where dmeemp=:emp and dmecod=:cod and dmemac=:mac ";
 }
 
-void carregardadosmensais(int empresa, int funcionario, const QDate& mes) {
-    {
-        Dataset q(dm->zco);
-        q.setSql(sqlmensais::atualizardados());
-        q.setParam("emp", empresa);
-        q.setParam("cod", funcionario);
-        q.setParam("mac", mes);
-        q.exec();
-    }
+void atualizardadosmensais(int empresa, int funcionario, const QDate& mes) {
+    Dataset q(dm->zco);
+    q.setSql(sqlmensais::atualizardados());
+    q.setParam("emp", empresa);
+    q.setParam("cod", funcionario);
+    q.setParam("mac", mes);
+    q.exec();
+}
+
+void abrirdadosmensais(int empresa, int funcionario, const QDate& mes) {
     Dataset& dados = dm2->dados;
     dados.close();
     dados.setSql(sqlmensais::dadosdomes());
@@ -39,4 +40,9 @@ void carregardadosmensais(int empresa, int funcionario, const QDate& mes) {
     dados.setParam("cod", funcionario);
     dados.setParam("mac", mes);
     dados.open();
+}
+
+void carregardadosmensais(int empresa, int funcionario, const QDate& mes) {
+    atualizardadosmensais(empresa, funcionario, mes);
+    abrirdadosmensais(empresa, funcionario, mes);
 }

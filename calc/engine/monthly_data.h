@@ -9,6 +9,9 @@ class Dataset;
 // (no such worker) leaves dm2->dados open and empty. Throws DatabaseError; the caller owns the
 // transaction.
 void carregardadosmensais(int empresa, int funcionario, const QDate& mes);
+// Its two steps: the row refreshed, and dm2->dados opened on it.
+void atualizardadosmensais(int empresa, int funcionario, const QDate& mes);
+void abrirdadosmensais(int empresa, int funcionario, const QDate& mes);
 
 // The statements of carregardadosmensais, for it and for the tests.
 namespace sqlmensais {

@@ -50,17 +50,26 @@ void executarprocedimento(const QString& nome, int funcionario, const QDate& mes
     q.exec();
 }
 
-// Runs the checks and the calculation of the list's current worker (one step of the runs over all).
-void calcularatual(Dataset& funcionarios, int esp, bool calcularadmitidos) {
+// Runs the checks and the calculation of the list's current worker (one step of the runs over all);
+// `ultimo` becomes the worker whose monthly data was refreshed.
+void calcularatual(Dataset& funcionarios, int esp, bool calcularadmitidos, const VerificacaoDaExecucao& execucao,
+                   int& ultimo) {
     const QDate competencia = atual().competenciaatual;
     if (esp == 2 && !calcularadmitidos) {
         const QDate admissao = funcionarios.field("funadm").asDate();
         if (admissao.isValid() && admissao >= competencia) return;
     }
-    if (!verificacaoinicial(funcionarios, competencia, esp)) return;
     const int cod = int(funcionarios.field("funcod").asInteger());
+    const bool calcular = verificacaoinicial(funcionarios, competencia, esp, &execucao);
+    ultimo = cod;
+    if (!calcular) return;
     exclusaoindividual(cod, competencia, esp);
     calculomensal(cod, competencia, esp);
+}
+
+// The last visited worker's monthly data in dm2->dados, as the checks one by one leave it.
+void abrirultimo(int ultimo) {
+    if (ultimo >= 0) abrirdadosmensais(atual().empresaatual, ultimo, atual().competenciaatual);
 }
 
 bool calculadonobanco(int esp) {
@@ -178,10 +187,45 @@ QString sqlitensdocalculo() {
            "where calemp=:emp and calcod=:cod and calmac=:mac and calesp=:esp order by calpro ";
 }
 
-bool verificacaoinicial(Dataset& funcionarios, const QDate& mes, int esp) {
+QString sqlverificacaodaexecucao(bool umfuncionario) {
+    const auto so = [&](const char* coluna) {
+        return umfuncionario ? QString("and %1=:cod ").arg(coluna) : QString();
+    };
+    return "select 1 as tipo, cdpcod as cod from cdp where cdpemp=:emp " + so("cdpcod") + "group by cdpcod "
+           "union all "
+           "select 2, funcod from faf where funemp=:emp " + so("funcod") + "and ativo=1 and funcau=4 and "
+           "funret is null and vkt_incday (funafa, 120)<=:dfi group by funcod "
+           "union all "
+           "select 3, fercod from fergozo where feremp=:emp " + so("fercod") + "and cfrmic=:mac group by fercod "
+           "union all "
+           "select 4, g.fercod from fergozo g where g.feremp=:emp " + so("g.fercod") + "and g.cfrmic=:mac and "
+           "exists (select 1 from cal c where c.calemp=g.feremp and c.calcod=g.fercod and c.calmac=:mac and "
+           "c.calesp=3) group by g.fercod ";
+}
+
+VerificacaoDaExecucao verificacaodaexecucao(int empresa, const QDate& competencia, int funcionario) {
+    VerificacaoDaExecucao v;
+    Dataset q(dm->zco);
+    q.setSql(sqlverificacaodaexecucao(funcionario > 0));
+    q.setParam("emp", empresa);
+    if (funcionario > 0) q.setParam("cod", funcionario);
+    q.setParam("mac", competencia);
+    q.setParam("dfi", ultimodiadomes(competencia));
+    q.open();
+    QSet<int>* conjuntos[] = {&v.comcontrato, &v.maternidadesemretorno, &v.feriasnomes, &v.feriascalculadas};
+    for (q.first(); !q.eof(); q.next())
+        conjuntos[q.field("tipo").asInteger() - 1]->insert(int(q.field("cod").asInteger()));
+    return v;
+}
+
+bool verificacaoinicial(Dataset& funcionarios, const QDate& mes, int esp, const VerificacaoDaExecucao* execucao) {
     const ValoresAtuais& v = atual();
     bool resultado = true;
     const int cod = int(funcionarios.field("funcod").asInteger());
+    // Outside a run, what the checks read of this worker alone.
+    const VerificacaoDaExecucao dofuncionario =
+        execucao ? VerificacaoDaExecucao() : verificacaodaexecucao(v.empresaatual, v.competenciaatual, cod);
+    const VerificacaoDaExecucao& lidas = execucao ? *execucao : dofuncionario;
     const int condicao = int(funcionarios.field("funcon").asInteger());
     const QDate resafa = funcionarios.field("resafa").asDate();
 
@@ -211,63 +255,34 @@ bool verificacaoinicial(Dataset& funcionarios, const QDate& mes, int esp) {
         q.exec();
     }
     // 3. A teacher needs his contracts.
-    if (funcionarios.field("funtfu").asInteger() == 7) {
-        Dataset q(dm->zco);
-        q.setSql("select first 1 * from cdp where cdpemp=:emp and cdpcod=:cod ");
-        q.setParam("emp", v.empresaatual);
-        q.setParam("cod", cod);
-        q.open();
-        if (q.isEmpty()) {
-            resultado = false;
-            mensagem(v.titulosistema, "É Necessário Cadastrar Contrato(s) de Trabalho Para o Professor");
-        }
+    if (funcionarios.field("funtfu").asInteger() == 7 && !lidas.comcontrato.contains(cod)) {
+        resultado = false;
+        mensagem(v.titulosistema, "É Necessário Cadastrar Contrato(s) de Trabalho Para o Professor");
     }
     // 4. A maternity leave of 120 days ending in the competence without its return.
-    {
-        Dataset q(dm->zco);
-        q.setSql("select funemp from faf where funemp=:emp and funcod=:cod and ativo=1 and funcau=4 and "
-                 "funret is null and vkt_incday (funafa, 120)<=:dfi ");
-        q.setParam("emp", v.empresaatual);
-        q.setParam("cod", cod);
-        q.setParam("dfi", ultimodiadomes(v.competenciaatual));
-        q.open();
-        if (!q.isEmpty())
-            mensagem(v.titulosistema, "FUNCIONÁRIO COM RETORNO DE AUXILIO MATERNIDADE DE 120 DIAS NA COMPETÊNCIA, "
-                                      "SEM RETORNO INFORMADO");
-    }
+    if (lidas.maternidadesemretorno.contains(cod))
+        mensagem(v.titulosistema, "FUNCIONÁRIO COM RETORNO DE AUXILIO MATERNIDADE DE 120 DIAS NA COMPETÊNCIA, "
+                                  "SEM RETORNO INFORMADO");
     // 5. The monthly payroll of a vacation month needs the vacation calculation first.
-    if (esp == 1) {
-        Dataset q(dm->zco);
-        q.setSql("select cfrmic from fergozo where feremp=:emp and fercod=:cod and cfrmic=:mac ");
-        q.setParam("emp", v.empresaatual);
-        q.setParam("cod", cod);
-        q.setParam("mac", v.competenciaatual);
-        q.open();
-        if (!q.isEmpty()) {
-            Dataset c(dm->zco);
-            c.setSql("select first 1 calemp from cal where calemp=:emp and calcod=:cod and calmac=:mac and calesp=3 ");
-            c.setParam("emp", v.empresaatual);
-            c.setParam("cod", cod);
-            c.setParam("mac", v.competenciaatual);
-            c.open();
-            if (c.isEmpty()) {
-                resultado = false;
-                const auto limpar = [&] {
-                    exclusaoindividual(cod, v.competenciaatual, v.tipodecalculo);
-                    executar(sqlcalculo::desmarcarcalculo(), cod);
-                };
-                if (calculandotodos) {
-                    limpar(); // the run's write transaction commits it
-                } else {
-                    // The month cleared is written before the user is told.
-                    runWrite(dm->zco, limpar);
-                    mensagem(v.titulosistema, "Não Localizado o Cálculo de Férias, Verifique e Recalcule Novamente");
-                }
-            }
+    if (esp == 1 && lidas.feriasnomes.contains(cod) && !lidas.feriascalculadas.contains(cod)) {
+        resultado = false;
+        const auto limpar = [&] {
+            exclusaoindividual(cod, v.competenciaatual, v.tipodecalculo);
+            executar(sqlcalculo::desmarcarcalculo(), cod);
+        };
+        if (calculandotodos) {
+            limpar(); // the run's write transaction commits it
+        } else {
+            // The month cleared is written before the user is told.
+            runWrite(dm->zco, limpar);
+            mensagem(v.titulosistema, "Não Localizado o Cálculo de Férias, Verifique e Recalcule Novamente");
         }
     }
     // 6. Always: the worker's monthly data.
-    carregardadosmensais(v.empresaatual, cod, mes);
+    if (execucao)
+        atualizardadosmensais(v.empresaatual, cod, mes);
+    else
+        carregardadosmensais(v.empresaatual, cod, mes);
     return resultado;
 }
 
@@ -319,11 +334,14 @@ ExecucaoDoCalculo calculartodos(Dataset& funcionarios, int esp, bool calcularadm
     ExecucaoDoCalculo execucao;
     execucao.inicio = QDateTime::currentDateTime();
     WriteTransaction t(dm->zco);
+    const VerificacaoDaExecucao verificacao = verificacaodaexecucao(atual().empresaatual, atual().competenciaatual);
+    int ultimo = -1;
     for (funcionarios.first(); !funcionarios.eof(); funcionarios.next()) {
         if (progresso) progresso(textodoprogresso(funcionarios.field("funnom").asString()));
         ++execucao.contador;
-        calcularatual(funcionarios, esp, calcularadmitidos);
+        calcularatual(funcionarios, esp, calcularadmitidos, verificacao, ultimo);
     }
+    abrirultimo(ultimo);
     t.commit();
     execucao.fim = QDateTime::currentDateTime();
     return execucao;
@@ -359,12 +377,16 @@ ExecucaoDoCalculo calcularempresas(Dataset& empresas, Dataset& funcionarios, int
         if (!calculadonobanco(esp)) continue;
         const QString nomeempresa = empresas.field("empnom").asString();
         WriteTransaction t(dm->zco);
+        const VerificacaoDaExecucao verificacao =
+            verificacaodaexecucao(atual().empresaatual, atual().competenciaatual);
+        int ultimo = -1;
         for (funcionarios.first(); !funcionarios.eof(); funcionarios.next()) {
             if (progresso)
                 progresso(textodoprogressoempresa(nomeempresa, funcionarios.field("funnom").asString()));
             ++execucao.contador;
-            calcularatual(funcionarios, esp, calcularadmitidos);
+            calcularatual(funcionarios, esp, calcularadmitidos, verificacao, ultimo);
         }
+        abrirultimo(ultimo);
         t.commit();
     }
     empresas.first();

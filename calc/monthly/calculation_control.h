@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -55,11 +56,30 @@ void abrirfuncionarios(Dataset& funcionarios, int tipo, const FiltrosDaLista& fi
 // The calculated items of a worker, month and kind (:emp, :cod, :mac, :esp).
 QString sqlitensdocalculo();
 
+// What the checks before a worker read from the establishment's other tables: the workers with a
+// teaching contract, with a maternity leave of 120 days ending by the end of the competence without its
+// return, with a vacation enjoyed in the competence, and with the competence's vacation calculated. A run
+// over all reads them for every worker at once, in one statement before the run (nothing a run writes
+// changes them for a worker not yet visited); one worker's checks read his alone (funcionario above 0).
+struct VerificacaoDaExecucao {
+    QSet<int> comcontrato;
+    QSet<int> maternidadesemretorno;
+    QSet<int> feriasnomes;
+    QSet<int> feriascalculadas;
+};
+VerificacaoDaExecucao verificacaodaexecucao(int empresa, const QDate& competencia, int funcionario = 0);
+// Its statement (:emp, :mac, :dfi the competence's last day, and :cod for one worker): rows of (tipo 1..4
+// in the order above, cod).
+QString sqlverificacaodaexecucao(bool umfuncionario);
+
 // The checks before the current worker of the list is calculated for the month and kind; true means
 // "calculate". Refusals are messages (silent during runs over all, except the teacher's); a vacation month
 // without its vacation calculation clears the month's result and, outside runs over all, commits. The
-// worker's monthly data is always loaded last (carregardadosmensais). Throws DatabaseError.
-bool verificacaoinicial(Dataset& funcionarios, const QDate& mes, int esp);
+// worker's monthly data is always loaded last (carregardadosmensais). Throws DatabaseError. Given the
+// run's `execucao`, the checks read it instead of their worker's rows, and the month's row is refreshed
+// but not opened in dm2->dados (the run opens the last worker's once it ends).
+bool verificacaoinicial(Dataset& funcionarios, const QDate& mes, int esp,
+                        const VerificacaoDaExecucao* execucao = nullptr);
 // The cost-centre, position and salary control for the current worker of the list, offered to workers of
 // kinds 0, 7 and 8 only; true when it was opened (the caller then refreshes its list).
 bool abrircontrolececasa(const Dataset& funcionarios);

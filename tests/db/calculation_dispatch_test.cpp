@@ -91,7 +91,8 @@ TEST_F(CalculationDispatch, EveryLineOfANewDatabaseIsAPlainCall) {
     EXPECT_FALSE(regras.contains("calc_regradinamica", Qt::CaseInsensitive));
     const int chamadas = int(regras.count(QRegularExpression("EXECUTE PROCEDURE |SELECT COUNT\\(\\*\\) FROM ")));
     EXPECT_EQ(chamadas, db.scalar("select count (*) from scmregra where regpro <> ''").toInt());
-    for (const char* procedimento : {"CALCULARSEQUENCIA", "CALC_REGRASDOITEM", "SP_DMEDOREGISTRO", "SP_DMEDOMES"}) {
+    for (const char* procedimento : {"CALCULARSEQUENCIA", "CALC_REGRASDOITEM", "SP_DMEDOREGISTRO", "SP_DMEDOREGISTROCALCULADO",
+                                          "SP_CALCULARDME", "SP_DMEDOMES"}) {
         const QString texto = fonte(procedimento);
         ASSERT_FALSE(texto.isEmpty()) << procedimento;
         EXPECT_FALSE(texto.contains("RDB$", Qt::CaseInsensitive)) << procedimento;

@@ -1167,4 +1167,184 @@ TEST_F(MonthlyCalculation, ADirectorsProLaboreIsTheOtherContributorsBase) {
     EXPECT_EQ(txt(bases.arg(2)), "3000.00/0.00/3000.00");
 }
 
+// The totals read the worker's items in one pass (the totals, the six bases, the bases a rule wrote and
+// basefgts's sums); they read them in four statements and a procedure. A month of varied workers is
+// calculated with calc_totais as it is and again with its former text: every row of cal and basefgts is
+// the same, column by column. The cases: 1 a plain salary; 2 a high salary with two income-tax dependants
+// (9048 off bases 9020 and 9021); 3 the minimum wage with two children (99, base 9030); 4 overtime typed
+// with its weekly rest (1500, which has no pay item: its bases follow item 500's); 5 the advance, then the
+// month deducting it (9002 in the deductions); 6 an item typed that is illustrative (it counts in no
+// total but in its bases); 7 and 8 the 13th's two instalments (9015, 9016 and the 13th's INSS base); 9 a
+// worker whose income-tax base a typed entry already wrote (9020 is not written again).
+TEST_F(MonthlyCalculation, TheTotalsOfOnePassLeaveTheRowsOfTheFormerTotals) {
+    sequencia({1, 500, 31, 73, 5012, 5001, 5004, 5002, 5022, 99, 5028, 98, 9020});
+    const QStringList meses{"2025-06-01", "2025-11-01", "2025-12-01"};
+    const char* salarios[] = {"3000", "10000", "1518", "2500", "4000", "5000", "3000", "3000", "7000"};
+    for (int cod = 1; cod <= 9; ++cod)
+        funcionario(cod, salarios[cod - 1], "2020-01-01", cod == 3 ? 2 : 0, cod == 2 ? 2 : 0, meses);
+    digitar(4, 500, "dighrs", "10");
+    db.exec("update dme set dmepds = 20 where dmeemp = 1 and dmecod = 4");
+    db.exec("update pro set proesp = 1 where empreg = 1 and procod = 73");
+    digitar(6, 73, "digval", "200");
+    digitar(9, 9020, "digval", "1234.56");
+    auto linhas = [&](const QString& tabela, const QString& filtro) {
+        const QString colunas = db.scalar(
+            QString("select list ('coalesce (cast (' || trim (rdb$field_name) || ' as varchar (60)), ''-'')', "
+                    "' || ''|'' || ') from rdb$relation_fields where rdb$relation_name = '%1'")
+                .arg(tabela.toUpper()));
+        QStringList r = db.scalar(QString("select list (%1, ascii_char (10)) from %2 where %3")
+                                      .arg(colunas, tabela, filtro))
+                            .split('\n');
+        r.sort();
+        return r;
+    };
+    auto resultado = [&] {
+        for (int cod = 1; cod <= 9; ++cod) {
+            if (cod == 5) calcular(cod, 2);
+            if (cod == 7 || cod == 8) {
+                calcular(cod, 5, "2025-11-01");
+                if (cod == 8) calcular(cod, 6, "2025-12-01");
+            }
+            calcular(cod);
+        }
+        return linhas("cal", "calemp = 1") + linhas("basefgts", "funemp = 1");
+    };
+    const QStringList agora = resultado();
+    // The cases reach what the totals take apart.
+    EXPECT_NE(valor(2, 9048), "0.00");
+    EXPECT_NE(valor(3, 9030), "0.00");
+    EXPECT_NE(valor(4, 1500), "0.00");
+    EXPECT_NE(valor(5, 9002), "0.00");
+    EXPECT_EQ(valor(6, 73), "200.00");
+    EXPECT_EQ(valor(6, 9003), "5000.00");
+    EXPECT_NE(valor(8, 9016, 6, "2025-12-01"), "0.00");
+    EXPECT_EQ(valor(9, 9020), "1234.56");
+    db.exec(R"sql(CREATE OR ALTER PROCEDURE calc_basesdostotais_anterior (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER)
+RETURNS (b9011 NUMERIC(18,4), b9012 NUMERIC(18,4), b9020 NUMERIC(18,4), b9021 NUMERIC(18,4),
+         b9023 NUMERIC(18,4), b9030 NUMERIC(18,4))
+AS
+DECLARE dep NUMERIC(18,4);
+BEGIN
+  SELECT COALESCE(SUM(v * p.proiap), 0), COALESCE(SUM(v * p.proidt), 0),
+         COALESCE(SUM(v * IIF(p.procdc = 12, 0, p.proirf)), 0),
+         COALESCE(SUM(v * IIF(:esp = 4, p.prordr,
+                              IIF(:esp = 6 AND c.calpro IN (5010, 5044, 5045, 5046), 1, p.proird))), 0),
+         COALESCE(SUM(v * IIF(:esp = 3 AND c.calpro IN (5001, 5042), 1, p.proife)), 0),
+         COALESCE(SUM(v * p.prosfa), 0)
+  FROM (SELECT calemp, calpro, calval * IIF(calpro > 5000, -1, 1) AS v FROM cal
+        WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp AND calpro < 9000) c
+  JOIN emp e ON e.empcod = c.calemp
+  LEFT JOIN pro r ON r.empreg = e.empreg AND r.procod = c.calpro
+  JOIN pro p ON p.empreg = e.empreg
+   AND p.procod = COALESCE(r.procod, IIF(c.calpro BETWEEN 1001 AND 1999, c.calpro - 1000, c.calpro))
+  INTO :b9011, :b9012, :b9020, :b9021, :b9023, :b9030;
+  SELECT COALESCE(SUM(calval), 0) FROM cal
+  WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp AND calpro = 9048
+  INTO :dep;
+  b9020 = b9020 - dep;
+  b9021 = b9021 - dep;
+  IF (esp = 3) THEN b9023 = b9023 - dep;
+  SUSPEND;
+END
+)sql");
+    db.exec(R"sql(CREATE OR ALTER PROCEDURE calc_totais (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER)
+AS
+DECLARE pcc INTEGER;
+DECLARE tfu SMALLINT;
+DECLARE rpp SMALLINT;
+DECLARE adiantamento NUMERIC(18,4) = 0;
+DECLARE proventos NUMERIC(18,4);
+DECLARE descontos NUMERIC(18,4);
+DECLARE base INTEGER;
+DECLARE valor NUMERIC(18,4);
+DECLARE binss NUMERIC(18,4);
+DECLARE binss13 NUMERIC(18,4);
+DECLARE binssout NUMERIC(18,4);
+DECLARE bfgts NUMERIC(18,4);
+DECLARE bfgts13 NUMERIC(18,4);
+DECLARE b9020 NUMERIC(18,4);
+DECLARE b9021 NUMERIC(18,4);
+DECLARE b9023 NUMERIC(18,4);
+DECLARE b9030 NUMERIC(18,4);
+DECLARE e9011 SMALLINT;
+DECLARE e9012 SMALLINT;
+DECLARE e9020 SMALLINT;
+DECLARE e9021 SMALLINT;
+DECLARE e9023 SMALLINT;
+DECLARE e9030 SMALLINT;
+DECLARE vinss NUMERIC(18,4);
+DECLARE vinss13 NUMERIC(18,4);
+DECLARE salmat NUMERIC(18,4);
+DECLARE sfamilia NUMERIC(18,4);
+DECLARE i INTEGER;
+BEGIN
+  SELECT funpcc, funtfu, COALESCE(funrpp, 0) FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :tfu, :rpp;
+  IF (esp = 1) THEN
+  BEGIN
+    SELECT total FROM calc_totalitem (:emp, :cod, :mac, 2, 9005) INTO :adiantamento;
+    IF (adiantamento > 0 AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod
+                                           AND calmac = :mac AND calesp = 1 AND calpro = 9002)) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, 1, 9002, :pcc, 0, '', :adiantamento, 0, 0, 0, 0, '');
+  END
+  SELECT COALESCE(SUM(IIF(c.calpro <= 5000, c.calval, 0)), 0),
+         COALESCE(SUM(IIF(c.calpro > 5000, c.calval, 0)), 0)
+  FROM cal c
+  JOIN emp e ON e.empcod = c.calemp
+  LEFT JOIN pro p ON p.empreg = e.empreg AND p.procod = c.calpro
+  WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp
+    AND (c.calpro < 9000 OR c.calpro = 9002)
+    AND COALESCE(CASE WHEN :tfu = 8 THEN p.procsp WHEN :tfu = 3 THEN p.profav ELSE p.proesp END, 0) = 0
+  INTO :proventos, :descontos;
+  EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, 9003, 0, 0, '', :proventos, 0, 0, 0, 2,
+                                     'TOTAL DE PROVENTOS');
+  EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, 9004, 0, 0, '', :descontos, 0, 0, 0, 2,
+                                     'TOTAL DE DESCONTOS');
+  EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, 9005, 0, 0, '', :proventos - :descontos, 0, 0, 0, 2,
+                                     'LIQUIDO A RECEBER');
+
+  -- Bases the payslip and the other calculations read, unless a rule already wrote them. The items
+  -- written here are bases themselves, which no base sums, so the worker's items are summed once.
+  SELECT b9011, b9012, b9020, b9021, b9023, b9030 FROM calc_basesdostotais_anterior (:emp, :cod, :mac, :esp)
+  INTO :binss, :binss13, :b9020, :b9021, :b9023, :b9030;
+  -- Which of those bases a rule wrote, in one read of the worker's base rows (writing one base here
+  -- changes no other's answer).
+  SELECT COALESCE(MAX(IIF(calpro = 9011, 1, 0)), 0), COALESCE(MAX(IIF(calpro = 9012, 1, 0)), 0),
+         COALESCE(MAX(IIF(calpro = 9020, 1, 0)), 0), COALESCE(MAX(IIF(calpro = 9021, 1, 0)), 0),
+         COALESCE(MAX(IIF(calpro = 9023, 1, 0)), 0), COALESCE(MAX(IIF(calpro = 9030, 1, 0)), 0)
+  FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp
+    AND calpro IN (9011, 9012, 9020, 9021, 9023, 9030)
+  INTO :e9011, :e9012, :e9020, :e9021, :e9023, :e9030;
+  i = 1;
+  WHILE (i <= 6) DO
+  BEGIN
+    base = DECODE(i, 1, 9011, 2, 9012, 3, 9020, 4, 9021, 5, 9023, 9030);
+    valor = DECODE(i, 1, binss, 2, binss13, 3, b9020, 4, b9021, 5, b9023, b9030);
+    IF (valor > 0 AND DECODE(i, 1, e9011, 2, e9012, 3, e9020, 4, e9021, 5, e9023, e9030) = 0) THEN
+      EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, :base, :pcc, 0, '', :valor, 0, 0, 0, 2, '');
+    i = i + 1;
+  END
+
+  -- The contribution bases and amounts of basefgts, each the sum of its item, in one read.
+  SELECT COALESCE(SUM(IIF(calpro = 9014, calval, 0)), 0),
+         COALESCE(SUM(IIF(calpro = IIF(:esp = 6, 9016, 9015), calval, 0)), 0),
+         COALESCE(SUM(IIF(calpro = 5001, calval, 0)), 0), COALESCE(SUM(IIF(calpro = 5004, calval, 0)), 0),
+         COALESCE(SUM(IIF(calpro = 6, calval, 0)), 0), COALESCE(SUM(IIF(calpro = 99, calval, 0)), 0)
+  FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp
+    AND calpro IN (6, 99, 5001, 5004, 9014, 9015, 9016)
+  INTO :bfgts, :bfgts13, :vinss, :vinss13, :salmat, :sfamilia;
+  -- A director's, self-employed worker's or carrier's base is the other contributors' (binssout), which
+  -- SEFIP declares for categories 05, 11, 13 and 15 and the summary keeps apart from the employees'.
+  binssout = IIF(tfu IN (1, 4, 5), binss, 0);
+  UPDATE OR INSERT INTO basefgts (funemp, funcod, funmac, funesp, funpcc, funtfu, funrpp, binss, binss13, bfgts,
+                                  bfgts13, vinss, vinss13, salmat, sfamilia, binssout)
+  VALUES (:emp, :cod, :mac, :esp, :pcc, :tfu, :rpp, :binss - :binssout, :binss13, :bfgts, :bfgts13, :vinss,
+          :vinss13, :salmat, :sfamilia, :binssout)
+  MATCHING (funemp, funcod, funmac, funesp);
+END
+)sql");
+    const QStringList antes = resultado();
+    EXPECT_GT(antes.size(), 120);
+    EXPECT_EQ(agora, antes);
+}
+
 } // namespace

@@ -941,4 +941,217 @@ TEST_F(SalaryCorrection, TablesOptionRaisesTheBandsAndTheWorkersBoundToThem) {
     EXPECT_EQ(val("select count(*) from tce"), "0");
 }
 
+// The month's snapshot as it was written before it took one write of the wide row: the registry copy
+// (sp_dmedoregistro) and then this procedure's update of the figures (the former sp_calculardme, kept
+// here as its text stood).
+const char* const calculardmeanterior = R"sql(CREATE OR ALTER PROCEDURE sp_calculardme_anterior (emp INTEGER, cod INTEGER, mac DATE)
+AS
+DECLARE empreg INTEGER;
+DECLARE emppcc INTEGER;
+DECLARE empdpc INTEGER;
+DECLARE pag INTEGER;
+DECLARE tur INTEGER;
+DECLARE sin INTEGER;
+DECLARE tfu INTEGER;
+DECLARE sal NUMERIC(18,4);
+DECLARE cme NUMERIC(18,4) = 220;
+DECLARE hpd NUMERIC(18,4);
+DECLARE turdsr NUMERIC(18,4) = 0;
+DECLARE turtat INTEGER = 0;
+DECLARE fin DATE;
+DECLARE descansos INTEGER = 0;
+DECLARE dias INTEGER;
+DECLARE pds NUMERIC(18,4);
+DECLARE dsr NUMERIC(18,4);
+DECLARE sdm NUMERIC(18,4);
+DECLARE sph NUMERIC(18,4);
+DECLARE spd NUMERIC(18,4);
+DECLARE med INTEGER = 1;
+DECLARE mme INTEGER = 0;
+DECLARE sfa INTEGER;
+DECLARE irf INTEGER;
+DECLARE vdep NUMERIC(18,4) = 0;
+DECLARE sindis TYPE OF COLUMN sin.sindis = 0;
+DECLARE sinprs TYPE OF COLUMN sin.sinprs = 0;
+DECLARE sinvrs TYPE OF COLUMN sin.sinvrs = 0;
+DECLARE sincfd TYPE OF COLUMN sin.sincfd = 0;
+DECLARE sinvcc TYPE OF COLUMN sin.sinvcc = 0;
+DECLARE sintrs TYPE OF COLUMN sin.sintrs = 0;
+DECLARE sintcc TYPE OF COLUMN sin.sintcc = 0;
+DECLARE sinpms TYPE OF COLUMN sin.sinpms = 0;
+DECLARE sinvms TYPE OF COLUMN sin.sinvms = 0;
+DECLARE sinmms TYPE OF COLUMN sin.sinmms = 0;
+DECLARE sinmam TYPE OF COLUMN sin.sinmam = 0;
+DECLARE sindr1 TYPE OF COLUMN sin.sindr1 = 0;
+DECLARE sindr2 TYPE OF COLUMN sin.sindr2 = 0;
+DECLARE sindr3 TYPE OF COLUMN sin.sindr3 = 0;
+DECLARE sindr4 TYPE OF COLUMN sin.sindr4 = 0;
+DECLARE sinmsi TYPE OF COLUMN sin.sinmsi = 0;
+DECLARE sinmrs TYPE OF COLUMN sin.sinmrs = 0;
+DECLARE sinmcc TYPE OF COLUMN sin.sinmcc = 0;
+DECLARE sinsmc TYPE OF COLUMN sin.sinsmc = 0;
+DECLARE sinsmc2 TYPE OF COLUMN sin.sinsmc2 = 0;
+DECLARE sinsmc3 TYPE OF COLUMN sin.sinsmc3 = 0;
+DECLARE sinsmc4 TYPE OF COLUMN sin.sinsmc4 = 0;
+BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac)) THEN EXIT;
+  SELECT COALESCE(funpag, 0), COALESCE(funtur, 0), COALESCE(funsin, 0), COALESCE(funsal, 0), COALESCE(funtfu, 0)
+  FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
+  INTO :pag, :tur, :sin, :sal, :tfu;
+  -- A teacher without a registry salary earns the sum of his teaching contracts a month: each contract's
+  -- weekly hours times its monthly coefficient at its value per hour, as the payroll pays them.
+  IF (tfu = 7 AND sal = 0) THEN
+  BEGIN
+    SELECT COALESCE(SUM(ROUND(cdphse * cdpsal * cdpaul, 2)), 0) FROM cdp
+    WHERE cdpemp = :emp AND cdpcod = :cod AND cdphse > 0 INTO :sal;
+    pag = 0;
+  END
+  SELECT empreg, emppcc, empdpc FROM emp WHERE empcod = :emp INTO :empreg, :emppcc, :empdpc;
+
+  SELECT FIRST 1 t.turmen, t.turdsr, t.turtat FROM tur t
+  WHERE t.empreg = :empreg AND t.turcod = :tur AND t.turmac <= :mac
+  ORDER BY t.turmac DESC
+  INTO :cme, :turdsr, :turtat;
+  IF (cme IS NULL OR cme <= 0) THEN cme = 220;
+  hpd = CAST(CEILING(cme * 10000 / 30) AS NUMERIC(18,4)) / 10000;
+
+  fin = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
+  SELECT descansos, dias FROM sp_descansosdomes (:empreg, :tur, :mac) INTO :descansos, :dias;
+  IF (COALESCE(turtat, 0) = 1) THEN pds = turdsr;
+  ELSE IF (dias > descansos) THEN pds = ROUND(CAST(descansos AS NUMERIC(18,8)) * 100 / (dias - descansos), 4);
+  ELSE pds = 0;
+  dsr = ROUND(descansos * hpd, 2);
+
+  IF (pag <> 0) THEN
+  BEGIN
+    sph = sal;
+    sdm = ROUND(sal * cme, 2);
+    spd = ROUND(sal * hpd, 4);
+  END
+  ELSE
+  BEGIN
+    sdm = sal;
+    sph = ROUND(CAST(sal AS NUMERIC(18,8)) / cme, 4);
+    spd = ROUND(CAST(sal AS NUMERIC(18,8)) / 30, 4);
+  END
+
+  -- The union's figures, copied into the snapshot with its own (zero without a union).
+  SELECT COALESCE(sinres, 1), COALESCE(sincom, 0),
+         sindis, sinprs, sinvrs, sincfd, sinvcc, sintrs, sintcc, sinpms, sinvms, sinmms, sinmam, sindr1, sindr2,
+         sindr3, sindr4, sinmsi, sinmrs, sinmcc, sinsmc, sinsmc2, sinsmc3, sinsmc4
+  FROM sin WHERE sinemp = :emp AND sincod = :sin
+  INTO :med, :mme,
+       :sindis, :sinprs, :sinvrs, :sincfd, :sinvcc, :sintrs, :sintcc, :sinpms, :sinvms, :sinmms, :sinmam,
+       :sindr1, :sindr2, :sindr3, :sindr4, :sinmsi, :sinmrs, :sinmcc, :sinsmc, :sinsmc2, :sinsmc3, :sinsmc4;
+
+  -- Family allowance: children and stepchildren, or disabled ones at any age. The quota ceases from the
+  -- month after the 14th birthday, so it is still due in the month of the birthday, the 1st included.
+  SELECT COUNT(*) FROM fde
+  WHERE fdeemp = :emp AND fdecod = :cod AND ativo = 1 AND fdeins = 1
+    AND (fdenct IS NULL OR fdenct <= :fin)
+    AND (fdecon = 2 OR fdepar IN (1, 2) AND fdenct >= DATEADD(-14 YEAR TO :mac))
+  INTO :sfa;
+  SELECT COUNT(*) FROM fde WHERE fdeemp = :emp AND fdecod = :cod AND ativo = 1 AND fdeirf = 1 INTO :irf;
+  SELECT t.indirf FROM calc_tabelasdomes (:mac) t INTO :vdep;
+
+  UPDATE dme SET
+    empreg = :empreg, emppcc = :emppcc, empdpc = :empdpc,
+    dmeudi = 30, dmecme = :cme, dmehpd = :hpd, dmehse = ROUND(:cme / 5, 2),
+    dmedsr = :dsr, dmehrs = :cme - :dsr, dmepds = :pds,
+    dmesph = :sph, dmespd = :spd, dmesdm = :sdm, dmespm = :sdm, dmesca = :sal,
+    dmemed = :med, dmemme = :mme, dmesfa = :sfa, dmeirf = :irf,
+    indirf = COALESCE(:vdep, 0), dmedir = :irf * COALESCE(:vdep, 0),
+    sindis = :sindis, sinprs = :sinprs, sinvrs = :sinvrs, sincfd = :sincfd, sinvcc = :sinvcc, sintrs = :sintrs,
+    sintcc = :sintcc, sinpms = :sinpms, sinvms = :sinvms, sinmms = :sinmms, sinmam = :sinmam, sindr1 = :sindr1,
+    sindr2 = :sindr2, sindr3 = :sindr3, sindr4 = :sindr4, sinmsi = :sinmsi, sinmrs = :sinmrs, sinmcc = :sinmcc,
+    sinsmc = :sinsmc, sinsmc2 = :sinsmc2, sinsmc3 = :sinsmc3, sinsmc4 = :sinsmc4
+  WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac;
+END
+)sql";
+
+// sp_dadosdofuncionario writes the copy and the figures in one write: the row it leaves, column by
+// column, is the one the copy followed by the former figures left, for a new month and for a month
+// already there, and sp_calculardme on a closed month works out what the former one did. The workers
+// take every branch of the figures: monthly and hourly pay, a shift of 180 hours, a shift with its
+// typed rest percentage and one with its calendar, a teacher paid by his contracts, a union member with
+// dependants for the income tax and the family allowance.
+TEST_F(WorkerMonthly, SnapshotInOneWriteIsTheCopyFollowedByTheFormerFigures) {
+    db.exec(calculardmeanterior);
+    db.exec("insert into sin (sinemp, sincod, sinnom, sinres, sincom, sinpms, sindis, sinvrs, sinsmc2) "
+            "values (1, 3, 'SIND COMERCIO', 0, 6, 1.5, 5, 12.34, 1)");
+    db.exec("update or insert into ime (indmac, indirf) values ('2024-01-01', 189.59) matching (indmac)");
+    db.exec("insert into tur (empreg, turcod, turmac, turnom, turmen) values (1, 7, '2024-01-01', 'A', 180)");
+    db.exec("insert into tur (empreg, turcod, turmac, turnom, turmen, turdsr, turtat) "
+            "values (1, 8, '2024-01-01', 'B', 200, 16.5, 1)");
+    db.exec("insert into tur (empreg, turcod, turmac, turnom, turmen) values (1, 9, '2024-01-01', 'C', 220)");
+    for (const char* dia : {"'2024-03-02', 1", "'2024-03-09', 3", "'2024-03-16', 0"})
+        db.exec(QString("insert into tme (empreg, tmecod, tmemac, tmedia, tmesit) values (1, 9, '2024-03-01', %1)")
+                    .arg(dia));
+    worker(1, 1, "JOSE DA SILVA", "2200", 0, "funsin, functa, funcon", "3, '1.001.001', 0");
+    worker(1, 2, "MARIA HORISTA", "12.5", 1, "funtur", "7");
+    worker(1, 3, "PAULO PROFESSOR", "0", 0, "funtfu", "7");
+    worker(1, 4, "ANA TURNO", "3100.77", 0, "funtur", "8");
+    worker(1, 5, "RUI CALENDARIO", "15.1234", 1, "funtur, funsin", "9, 3");
+    db.exec("insert into cdp (cdpemp, cdpcod, cdpctr, cdphse, cdpaul, cdpsal) values (1, 3, 1, 20, 5, 12)");
+    db.exec("insert into cdp (cdpemp, cdpcod, cdpctr, cdphse, cdpaul, cdpsal) values (1, 3, 2, 10, 4.5, 17.7889)");
+    for (const char* d : {"1, '2012-05-10', 1, 0, 1, 1, 1", "2, '2000-01-01', 1, 2, 0, 1, 1", "3, '1990-01-01', 0, 0, 1, 1, 1"})
+        db.exec(QString("insert into fde (fdeemp, fdecod, fdenum, fdenct, fdepar, fdecon, fdeirf, fdeins, ativo) "
+                        "values (1, 1, %1)")
+                    .arg(d));
+
+    const QVariantMap chave{{"emp", 1}, {"mac", marco}};
+    auto linha = [&](int cod) {
+        QVariantMap p = chave;
+        p["cod"] = cod;
+        const QList<Row> r = run("select * from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac", p);
+        return r.isEmpty() ? Row() : r.first();
+    };
+    auto executar = [&](const QString& sql, int cod) {
+        QVariantMap p = chave;
+        p["cod"] = cod;
+        run(sql, p);
+    };
+    auto anterior = [&](int cod) {
+        executar("execute procedure sp_dmedoregistro (:emp, :cod, :mac)", cod);
+        executar("execute procedure sp_calculardme_anterior (:emp, :cod, :mac)", cod);
+    };
+    auto apagar = [&](int cod) { executar("delete from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac", cod); };
+    auto diferencas = [](const Row& a, const Row& b) {
+        QStringList d;
+        for (auto it = a.begin(); it != a.end(); ++it)
+            if (it.value() != b.value(it.key())) d << it.key() + ": " + it.value().toString() + " / " + b.value(it.key()).toString();
+        return d.join("; ");
+    };
+
+    for (int cod = 1; cod <= 5; ++cod) {
+        // A new month.
+        anterior(cod);
+        const Row antes = linha(cod);
+        ASSERT_FALSE(antes.isEmpty()) << cod;
+        apagar(cod);
+        dadosdofuncionario(cod, marco);
+        EXPECT_EQ(diferencas(antes, linha(cod)), "") << "new month, worker " << cod;
+
+        // The month already there, after the registry changed (salary, union, shift).
+        db.exec(QString("update fun set funsal = funsal + 100, funsin = 3 - funsin, funtur = 9 where funemp = 1 and "
+                        "funcod = %1").arg(cod));
+        dadosdofuncionario(cod, marco);
+        const Row depois = linha(cod);
+        apagar(cod);
+        anterior(cod);
+        EXPECT_EQ(diferencas(linha(cod), depois), "") << "month already there, worker " << cod;
+
+        // A closed month: only the figures, from the month's own copy.
+        db.exec(QString("update dme set dmehpd = 0, dmesph = 0, sindis = 99, dmesfa = 9, funsal = 1999.99, "
+                        "funtur = 7 where dmeemp = 1 and dmecod = %1").arg(cod));
+        executar("execute procedure sp_calculardme_anterior (:emp, :cod, :mac)", cod);
+        const Row fechadoantes = linha(cod);
+        db.exec(QString("update dme set dmehpd = 0, dmesph = 0, sindis = 99, dmesfa = 9 where dmeemp = 1 and "
+                        "dmecod = %1").arg(cod));
+        executar("execute procedure sp_calculardme (:emp, :cod, :mac)", cod);
+        EXPECT_EQ(diferencas(fechadoantes, linha(cod)), "") << "closed month, worker " << cod;
+        EXPECT_NE(fechadoantes.value("dmesph").toString(), "0.0000") << cod;
+    }
+}
+
 } // namespace

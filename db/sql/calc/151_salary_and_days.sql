@@ -506,6 +506,10 @@ DECLARE s VARCHAR(1);
 DECLARE texto VARCHAR(30);
 DECLARE espdig INTEGER;
 BEGIN
+  -- Overtime is only what was typed: an item without any entry of the month reads nothing more (a
+  -- sequence walks some ten overtime items, most of them typed for nobody).
+  IF (NOT EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = :pro)) THEN
+    EXIT;
   SELECT dmesph, dmecme, dmespm FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
   INTO :sph, :cme, :spm;
   SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9032, :per, :ipa, :con, :cmp) INTO :base;

@@ -34,40 +34,13 @@ BEGIN
   END
 END^
 
--- The bases that the totals write, as calc_base makes each of them (INSS 9011 and 9012, income tax
--- 9020 and 9021, the vacation's income tax 9023, family allowance 9030), in one pass over the worker's
--- items of the month and kind.
-CREATE OR ALTER PROCEDURE calc_basesdostotais (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER)
-RETURNS (b9011 NUMERIC(18,4), b9012 NUMERIC(18,4), b9020 NUMERIC(18,4), b9021 NUMERIC(18,4),
-         b9023 NUMERIC(18,4), b9030 NUMERIC(18,4))
-AS
-DECLARE dep NUMERIC(18,4);
-BEGIN
-  SELECT COALESCE(SUM(v * p.proiap), 0), COALESCE(SUM(v * p.proidt), 0),
-         COALESCE(SUM(v * IIF(p.procdc = 12, 0, p.proirf)), 0),
-         COALESCE(SUM(v * IIF(:esp = 4, p.prordr,
-                              IIF(:esp = 6 AND c.calpro IN (5010, 5044, 5045, 5046), 1, p.proird))), 0),
-         COALESCE(SUM(v * IIF(:esp = 3 AND c.calpro IN (5001, 5042), 1, p.proife)), 0),
-         COALESCE(SUM(v * p.prosfa), 0)
-  FROM (SELECT calemp, calpro, calval * IIF(calpro > 5000, -1, 1) AS v FROM cal
-        WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp AND calpro < 9000) c
-  JOIN emp e ON e.empcod = c.calemp
-  LEFT JOIN pro r ON r.empreg = e.empreg AND r.procod = c.calpro
-  JOIN pro p ON p.empreg = e.empreg
-   AND p.procod = COALESCE(r.procod, IIF(c.calpro BETWEEN 1001 AND 1999, c.calpro - 1000, c.calpro))
-  INTO :b9011, :b9012, :b9020, :b9021, :b9023, :b9030;
-  SELECT COALESCE(SUM(calval), 0) FROM cal
-  WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp AND calpro = 9048
-  INTO :dep;
-  b9020 = b9020 - dep;
-  b9021 = b9021 - dep;
-  IF (esp = 3) THEN b9023 = b9023 - dep;
-  SUSPEND;
-END^
-
 -- Totals of the calculation: earnings (9003), deductions (9004, the month's advance 9002 included) and
 -- net pay (9005), with the remaining bases written beside them; illustrative items count in neither.
--- The contribution bases of the worker go to basefgts.
+-- The contribution bases of the worker go to basefgts. Everything the totals read of the worker's items
+-- comes from one pass over them, taken once the advance is written: the totals; the bases as calc_base
+-- makes each of them (INSS 9011 and 9012, income tax 9020 and 9021, the vacation's income tax 9023,
+-- family allowance 9030); which of those bases a rule already wrote; and the sums basefgts keeps. None of
+-- the rows the totals write (9003 to 9005 and those bases) enters any of these sums.
 CREATE OR ALTER PROCEDURE calc_totais (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER)
 AS
 DECLARE pcc INTEGER;
@@ -87,6 +60,7 @@ DECLARE b9020 NUMERIC(18,4);
 DECLARE b9021 NUMERIC(18,4);
 DECLARE b9023 NUMERIC(18,4);
 DECLARE b9030 NUMERIC(18,4);
+DECLARE dep NUMERIC(18,4);
 DECLARE e9011 SMALLINT;
 DECLARE e9012 SMALLINT;
 DECLARE e9020 SMALLINT;
@@ -107,15 +81,42 @@ BEGIN
                                            AND calmac = :mac AND calesp = 1 AND calpro = 9002)) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, 1, 9002, :pcc, 0, '', :adiantamento, 0, 0, 0, 0, '');
   END
-  SELECT COALESCE(SUM(IIF(c.calpro <= 5000, c.calval, 0)), 0),
-         COALESCE(SUM(IIF(c.calpro > 5000, c.calval, 0)), 0)
-  FROM cal c
-  JOIN emp e ON e.empcod = c.calemp
-  LEFT JOIN pro p ON p.empreg = e.empreg AND p.procod = c.calpro
-  WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp
-    AND (c.calpro < 9000 OR c.calpro = 9002)
-    AND COALESCE(CASE WHEN :tfu = 8 THEN p.procsp WHEN :tfu = 3 THEN p.profav ELSE p.proesp END, 0) = 0
-  INTO :proventos, :descontos;
+  -- Each item with its own pay item (r, whose illustrative switch leaves it out of the totals) and the
+  -- pay item its bases follow (p: its own, or for a weekly rest without one, that of its item).
+  SELECT COALESCE(SUM(IIF(s.total = 1 AND s.calpro <= 5000, s.calval, 0)), 0),
+         COALESCE(SUM(IIF(s.total = 1 AND s.calpro > 5000, s.calval, 0)), 0),
+         COALESCE(SUM(IIF(s.base = 1, s.v * s.proiap, 0)), 0), COALESCE(SUM(IIF(s.base = 1, s.v * s.proidt, 0)), 0),
+         COALESCE(SUM(IIF(s.base = 1, s.v * IIF(s.procdc = 12, 0, s.proirf), 0)), 0),
+         COALESCE(SUM(IIF(s.base = 1, s.v * IIF(:esp = 4, s.prordr,
+                                                IIF(:esp = 6 AND s.calpro IN (5010, 5044, 5045, 5046), 1, s.proird)),
+                          0)), 0),
+         COALESCE(SUM(IIF(s.base = 1, s.v * IIF(:esp = 3 AND s.calpro IN (5001, 5042), 1, s.proife), 0)), 0),
+         COALESCE(SUM(IIF(s.base = 1, s.v * s.prosfa, 0)), 0),
+         COALESCE(SUM(IIF(s.calpro = 9048, s.calval, 0)), 0),
+         COALESCE(MAX(IIF(s.calpro = 9011, 1, 0)), 0), COALESCE(MAX(IIF(s.calpro = 9012, 1, 0)), 0),
+         COALESCE(MAX(IIF(s.calpro = 9020, 1, 0)), 0), COALESCE(MAX(IIF(s.calpro = 9021, 1, 0)), 0),
+         COALESCE(MAX(IIF(s.calpro = 9023, 1, 0)), 0), COALESCE(MAX(IIF(s.calpro = 9030, 1, 0)), 0),
+         COALESCE(SUM(IIF(s.calpro = 9014, s.calval, 0)), 0),
+         COALESCE(SUM(IIF(s.calpro = IIF(:esp = 6, 9016, 9015), s.calval, 0)), 0),
+         COALESCE(SUM(IIF(s.calpro = 5001, s.calval, 0)), 0), COALESCE(SUM(IIF(s.calpro = 5004, s.calval, 0)), 0),
+         COALESCE(SUM(IIF(s.calpro = 6, s.calval, 0)), 0), COALESCE(SUM(IIF(s.calpro = 99, s.calval, 0)), 0)
+  FROM (SELECT c.calpro, c.calval, c.calval * IIF(c.calpro > 5000, -1, 1) AS v,
+               IIF((c.calpro < 9000 OR c.calpro = 9002) AND
+                   COALESCE(CASE WHEN :tfu = 8 THEN r.procsp WHEN :tfu = 3 THEN r.profav ELSE r.proesp END, 0) = 0,
+                   1, 0) AS total,
+               IIF(c.calpro < 9000 AND p.procod IS NOT NULL, 1, 0) AS base,
+               p.proiap, p.proidt, p.procdc, p.proirf, p.prordr, p.proird, p.proife, p.prosfa
+        FROM cal c
+        JOIN emp e ON e.empcod = c.calemp
+        LEFT JOIN pro r ON r.empreg = e.empreg AND r.procod = c.calpro
+        LEFT JOIN pro p ON p.empreg = e.empreg
+         AND p.procod = COALESCE(r.procod, IIF(c.calpro BETWEEN 1001 AND 1999, c.calpro - 1000, c.calpro))
+        WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp) s
+  INTO :proventos, :descontos, :binss, :binss13, :b9020, :b9021, :b9023, :b9030, :dep,
+       :e9011, :e9012, :e9020, :e9021, :e9023, :e9030, :bfgts, :bfgts13, :vinss, :vinss13, :salmat, :sfamilia;
+  b9020 = b9020 - dep;
+  b9021 = b9021 - dep;
+  IF (esp = 3) THEN b9023 = b9023 - dep;
   EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, 9003, 0, 0, '', :proventos, 0, 0, 0, 2,
                                      'TOTAL DE PROVENTOS');
   EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, 9004, 0, 0, '', :descontos, 0, 0, 0, 2,
@@ -123,18 +124,7 @@ BEGIN
   EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :esp, 9005, 0, 0, '', :proventos - :descontos, 0, 0, 0, 2,
                                      'LIQUIDO A RECEBER');
 
-  -- Bases the payslip and the other calculations read, unless a rule already wrote them. The items
-  -- written here are bases themselves, which no base sums, so the worker's items are summed once.
-  SELECT b9011, b9012, b9020, b9021, b9023, b9030 FROM calc_basesdostotais (:emp, :cod, :mac, :esp)
-  INTO :binss, :binss13, :b9020, :b9021, :b9023, :b9030;
-  -- Which of those bases a rule wrote, in one read of the worker's base rows (writing one base here
-  -- changes no other's answer).
-  SELECT COALESCE(MAX(IIF(calpro = 9011, 1, 0)), 0), COALESCE(MAX(IIF(calpro = 9012, 1, 0)), 0),
-         COALESCE(MAX(IIF(calpro = 9020, 1, 0)), 0), COALESCE(MAX(IIF(calpro = 9021, 1, 0)), 0),
-         COALESCE(MAX(IIF(calpro = 9023, 1, 0)), 0), COALESCE(MAX(IIF(calpro = 9030, 1, 0)), 0)
-  FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp
-    AND calpro IN (9011, 9012, 9020, 9021, 9023, 9030)
-  INTO :e9011, :e9012, :e9020, :e9021, :e9023, :e9030;
+  -- Bases the payslip and the other calculations read, unless a rule already wrote them.
   i = 1;
   WHILE (i <= 6) DO
   BEGIN
@@ -145,14 +135,6 @@ BEGIN
     i = i + 1;
   END
 
-  -- The contribution bases and amounts of basefgts, each the sum of its item, in one read.
-  SELECT COALESCE(SUM(IIF(calpro = 9014, calval, 0)), 0),
-         COALESCE(SUM(IIF(calpro = IIF(:esp = 6, 9016, 9015), calval, 0)), 0),
-         COALESCE(SUM(IIF(calpro = 5001, calval, 0)), 0), COALESCE(SUM(IIF(calpro = 5004, calval, 0)), 0),
-         COALESCE(SUM(IIF(calpro = 6, calval, 0)), 0), COALESCE(SUM(IIF(calpro = 99, calval, 0)), 0)
-  FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp
-    AND calpro IN (6, 99, 5001, 5004, 9014, 9015, 9016)
-  INTO :bfgts, :bfgts13, :vinss, :vinss13, :salmat, :sfamilia;
   -- A director's, self-employed worker's or carrier's base is the other contributors' (binssout), which
   -- SEFIP declares for categories 05, 11, 13 and 15 and the summary keeps apart from the employees'.
   binssout = IIF(tfu IN (1, 4, 5), binss, 0);

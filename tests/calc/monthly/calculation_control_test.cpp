@@ -232,6 +232,53 @@ TEST_F(CalculationControl, TheAdvanceMaySkipTheWorkersAdmittedInTheMonth) {
     EXPECT_EQ(itenscomitados(2, 2), 0);
 }
 
+// The run over all reads what its checks need once for the establishment: every worker is checked as one
+// by one. The list (by name): ANA is calculated; BETO, a teacher without contracts, is refused with the
+// message; CAIO, a teacher with a contract, is calculated; DORA's maternity leave (01/02/2025 + 120 days
+// = 01/06/2025, within June) is told and she is calculated; EDU enjoys a vacation in June without its
+// calculation: his month is cleared and he is unmarked, silently; FABIO's vacation of June is calculated
+// and he is calculated. Another establishment's contract, leave and vacation count for nobody here: GIL
+// (kind 7, contract of establishment 2 only) is refused too. Last, dm2->dados holds GIL's month.
+TEST_F(CalculationControl, TheRunOverAllChecksEveryWorkerAsOneByOne) {
+    cadastrar(trabalhador(1, "ANA"), 1);
+    cadastrar(trabalhador(2, "BETO PROF").kind(7), 2);
+    cadastrar(trabalhador(3, "CAIO PROF").kind(7), 3);
+    cadastrar(trabalhador(4, "DORA"), 4);
+    cadastrar(trabalhador(5, "EDU").set("funsit", 1), 5);
+    cadastrar(trabalhador(6, "FABIO"), 6);
+    cadastrar(trabalhador(7, "GIL PROF").kind(7), 7);
+    Establishment(1, 2).name("FILIAL").insert(db);
+    db.exec("insert into cdp (cdpemp, cdpcod, cdpctr, cdphse, cdpaul, cdpsal) values (1, 3, 1, 20, 5, 12)");
+    db.exec("insert into cdp (cdpemp, cdpcod, cdpctr, cdphse, cdpaul, cdpsal) values (2, 7, 1, 20, 5, 12)");
+    db.exec("insert into faf (funemp, funcod, afaseq, funafa, funcau, ativo) values (1, 4, 1, '2025-02-01', 4, 1)");
+    db.exec("insert into faf (funemp, funcod, afaseq, funafa, funcau, ativo) values (2, 1, 1, '2025-02-01', 4, 1)");
+    for (int cod : {5, 6})
+        db.exec(QString("insert into fergozo (feremp, fercod, feripa, ferper, cfrmic) values (1, %1, '2024-01-01', 1, "
+                        "'2025-06-01')").arg(cod));
+    db.exec("insert into fergozo (feremp, fercod, feripa, ferper, cfrmic) values (2, 1, '2024-01-01', 1, '2025-06-01')");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, 5, '2025-06-01', 1, 1, 100)");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (1, 6, '2025-06-01', 3, 1, 100)");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval) values (2, 5, '2025-06-01', 3, 1, 100)");
+    abrirlista(1);
+    ASSERT_EQ(listados(), (QList<int>{1, 2, 3, 4, 5, 6, 7}));
+
+    const ExecucaoDoCalculo e = calculartodos(dm2->funcionarios, 1, true, {});
+    EXPECT_EQ(e.contador, 7);
+    EXPECT_EQ(mensagens.texts("information"),
+              (QStringList{"É Necessário Cadastrar Contrato(s) de Trabalho Para o Professor",
+                           "FUNCIONÁRIO COM RETORNO DE AUXILIO MATERNIDADE DE 120 DIAS NA COMPETÊNCIA, "
+                           "SEM RETORNO INFORMADO",
+                           "É Necessário Cadastrar Contrato(s) de Trabalho Para o Professor"}));
+    for (int cod : {1, 3, 4, 6})
+        EXPECT_GT(itenscomitados(cod, 1), 0) << cod;
+    for (int cod : {2, 5, 7})
+        EXPECT_EQ(itenscomitados(cod, 1), 0) << cod;
+    EXPECT_EQ(db.scalar("select funsit from fun where funemp=1 and funcod=5"), "0");
+    ASSERT_EQ(dm2->dados.recordCount(), 1);
+    EXPECT_EQ(dm2->dados.field("funtfu").asInteger(), 7);
+    EXPECT_EQ(dm2->dados.field("dmesdm").asMoney().toString(2), "3000,00");
+}
+
 // A failing worker ends the run and rolls every worker of it back.
 TEST_F(CalculationControl, AFailureRollsTheWholeRunBack) {
     cadastrar(trabalhador(1, "ANA"), 1);

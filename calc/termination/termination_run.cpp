@@ -472,9 +472,11 @@ ResultadoDaRescisao executarrescisao(const TrabalhadorEmRescisao& t, const Resci
             .p("cod", t.funcionario)
             .exec();
     };
-    gravarpagamento(r.pagamento);
+    // A date the row already has is not written again (the wide row would be rewritten for nothing).
+    const bool outrapagamento = pagamentoanterior != r.pagamento;
+    if (outrapagamento) gravarpagamento(r.pagamento);
     chamarprocedimento(t, r, res.mes, competencia, tipodecalculo);
-    if (simulada) gravarpagamento(pagamentoanterior);
+    if (simulada && outrapagamento) gravarpagamento(pagamentoanterior);
     Comando("delete from cal "
             "where calemp=:emp and calcod=:cod and calmac=:mac and calpro>9005 and calesp=:esp and calval<0")
         .p("emp", emp)

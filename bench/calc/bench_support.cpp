@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -82,6 +84,13 @@ double millisecondsOf(const std::function<void()>& f) {
     clock.start();
     f();
     return double(clock.nsecsElapsed()) / 1e6;
+}
+
+ProcessorTime processorTimeSoFar() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return {ms(u.ru_utime), ms(u.ru_stime)};
 }
 
 namespace {

@@ -44,6 +44,13 @@ void openEstablishmentAndSequence();
 
 // Milliseconds that f takes.
 double millisecondsOf(const std::function<void()>& f);
+// Milliseconds of processor time the whole process (the embedded database's threads with it) has used so
+// far, in user and in kernel mode: beside the clock's figure, the part of it that did not wait.
+struct ProcessorTime {
+    double userMs = 0;
+    double kernelMs = 0;
+};
+ProcessorTime processorTimeSoFar();
 
 struct Floors {
     QString table;

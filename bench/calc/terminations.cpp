@@ -1,7 +1,7 @@
 // bench/terminations N: N official terminations (dismissal without cause, 30 days of indemnified notice,
 // last day 20 June 2025) through the termination form's own run (executarrescisao), one worker after the
 // other as the form does them, beside the floors of the rows of cal they write (kinds 1 and 4), and the
-// records of the pay items (pro) they read.
+// records of the pay items (pro) they read, and the processor time they took beside the clock's.
 #include "bench/calc/bench_support.h"
 
 #include "calc/termination/termination_run.h"
@@ -48,13 +48,24 @@ int main(int argc, char** argv) {
             r.termo = 2;
             const qint64 payItemsBefore = tableReads(dm->zco, "pro");
             const Writes writesBefore = writesSoFar(dm->zco);
+            const ProcessorTime cpuBefore = processorTimeSoFar();
             const double ms = millisecondsOf([&] {
                 for (const TrabalhadorEmRescisao& t : workers)
                     executarrescisao(t, r, month, false, false, 1, 4);
             });
+            const ProcessorTime cpuAfter = processorTimeSoFar();
             const qint64 payItems = tableReads(dm->zco, "pro") - payItemsBefore;
             const Writes writesAfter = writesSoFar(dm->zco);
             printFigure("terminations", ms, n, measureFloors(dm->zco, month, "1, 4"), "termination");
+            const double user = (cpuAfter.userMs - cpuBefore.userMs) / n;
+            const double kernel = (cpuAfter.kernelMs - cpuBefore.kernelMs) / n;
+            printLine(QString("processor time of the process during the terminations: %1 ms per termination, %2 "
+                              "in user and %3 in kernel mode (the rest of the clock's %4 ms waits, mostly for the "
+                              "disk)")
+                          .arg(user + kernel, 0, 'f', 3)
+                          .arg(user, 0, 'f', 3)
+                          .arg(kernel, 0, 'f', 3)
+                          .arg(ms / n, 0, 'f', 3));
             printLine(QString("pay items (pro) read: %1 per termination").arg(double(payItems) / n, 0, 'f', 0));
             printWrites(writesBefore, writesAfter, n, "termination");
             timeServerSteps(dm->zco, n, month);

@@ -7,6 +7,8 @@
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
 
+#include <QMap>
+
 namespace {
 
 QDate primeirodia(const QDate& d) {
@@ -62,53 +64,68 @@ Money valor(Dataset& q, const char* coluna) {
     return q.isEmpty() ? Money() : q.field(coluna).asMoney();
 }
 
-const char* const sqlsalarios =
-    "select coalesce (sum (calval), 0) as valor from cal "
-    "where calemp=:emp and calcod=:cod and calmac=:mac "
-    "      and calpro<5000 and calpro<>1 and calpro<>2 and calpro<>3 "
-    "      and calpro<>6 and calpro<>9 and calpro<>37 and calpro<>25 "
-    "      and calpro<>4002 and calpro<>13 and calpro<>38 and calpro<>40 "
-    "      and calpro<>21 and calpro<>23 and calpro<>24 and calpro<>33 "
-    "      and calpro<>34 and calpro<>35 and calpro<>36 "
-    "      and calpro<>75 and calpro<>76 and calpro<>77 and calpro<>78 "
-    "      and calpro<>89 and calpro<>90 and calpro<>91 and calpro<>92 "
-    "      and calesp=1 and calsal=0 and calfgt=1 ";
+// The monthly payroll's sums of the months before the termination, by month, in one pass over the items:
+// its earnings (9003) and its absences and late arrivals (5012, 5038, 5051), which make a month's
+// remuneration, and the fixed pay items of a month's salary for the unemployment insurance.
+const char* const sqlmesesanteriores =
+    "select calmac, "
+    "       coalesce (sum (iif (calpro=9003, calval, 0)), 0) as proventos, "
+    "       coalesce (sum (iif (calpro=5012 or calpro=5038 or calpro=5051, calval, 0)), 0) as faltas, "
+    "       coalesce (sum (iif (calpro<5000 and calpro<>1 and calpro<>2 and calpro<>3 "
+    "                           and calpro<>6 and calpro<>9 and calpro<>37 and calpro<>25 "
+    "                           and calpro<>4002 and calpro<>13 and calpro<>38 and calpro<>40 "
+    "                           and calpro<>21 and calpro<>23 and calpro<>24 and calpro<>33 "
+    "                           and calpro<>34 and calpro<>35 and calpro<>36 "
+    "                           and calpro<>75 and calpro<>76 and calpro<>77 and calpro<>78 "
+    "                           and calpro<>89 and calpro<>90 and calpro<>91 and calpro<>92 "
+    "                           and calsal=0 and calfgt=1, calval, 0)), 0) as salario "
+    "from cal "
+    "where calemp=:emp and calcod=:cod and calmac>=:ini and calmac<=:fim and calesp=1 "
+    "group by calmac ";
 
-// The salary of one month for the unemployment insurance: the monthly payroll's fixed pay items and the
-// month's monthly pay.
-Money salariodomes(int emp, int cod, const QDate& mes) {
-    Money soma = valor(Comando(sqlsalarios).p("emp", emp).p("cod", cod).p("mac", mes).abrir(), "valor");
-    Comando consultadados("select dmespm, dmecme, dmesca, funpag from dme where dmeemp=:emp and dmecod=:cod "
-                         "and dmemac=:mac ");
-    Dataset& d = consultadados
-                     .p("emp", emp)
-                     .p("cod", cod)
-                     .p("mac", mes)
-                     .abrir();
-    return soma + valor(d, "dmespm");
+// What the termination's record keeps of the months before it: the remuneration of the previous month
+// (earnings less absences and late arrivals), the salaries of the last three months for the unemployment
+// insurance (each month's fixed pay items and its monthly pay) and the weekly hours of the month.
+struct MesesAnteriores {
+    QMap<QDate, Money> remuneracao;
+    QMap<QDate, Money> salario;
+    int horassemanais = 44;
+};
+
+MesesAnteriores lermesesanteriores(int emp, int cod, const QDate& mes) {
+    MesesAnteriores m;
+    const QDate ini = mes.addMonths(-3);
+    Comando itens(sqlmesesanteriores);
+    Dataset& c = itens.p("emp", emp).p("cod", cod).p("ini", ini).p("fim", mes).abrir();
+    for (c.first(); !c.eof(); c.next()) {
+        const QDate mac = c.field("calmac").asDate();
+        m.remuneracao[mac] = c.field("proventos").asMoney() - c.field("faltas").asMoney();
+        m.salario[mac] = c.field("salario").asMoney();
+    }
+    Comando dados("select dmemac, dmespm, vkt_rounddec (dmehpd*30, 2) as mensal from dme "
+                  "where dmeemp=:emp and dmecod=:cod and dmemac>=:ini and dmemac<=:fim ");
+    Dataset& d = dados.p("emp", emp).p("cod", cod).p("ini", ini).p("fim", mes).abrir();
+    for (d.first(); !d.eof(); d.next()) {
+        const QDate mac = d.field("dmemac").asDate();
+        m.salario[mac] = m.salario.value(mac) + d.field("dmespm").asMoney();
+        if (mac == mes)
+            m.horassemanais =
+                d.field("mensal").asMoney().div(Money::fromInt(5), Rounding::Truncate, 0).toString().toInt();
+    }
+    return m;
 }
 
-// The monthly payroll's remuneration of a month: earnings less absences and late arrivals.
-Money remuneracaodomes(int emp, int cod, const QDate& mes) {
-    Money proventos = valor(Comando("select sum (calval) as salario from cal "
-                                    "where calemp=:emp and calcod=:cod and calmac=:mac and calpro=9003 and "
-                                    "calesp=:esp ")
-                                .p("emp", emp)
-                                .p("cod", cod)
-                                .p("mac", mes)
-                                .p("esp", 1)
-                                .abrir(),
-                            "salario");
-    Money faltas = valor(Comando("select sum (calval) as salario from cal where calemp=:emp and calcod=:cod and "
-                                 "calmac=:mac "
-                                 "and (calpro=5012 or calpro=5038 or calpro=5051) and calesp=:esp ")
-                             .p("emp", emp)
-                             .p("cod", cod)
-                             .p("mac", mes)
-                             .p("esp", 1)
-                             .abrir(),
-                         "salario");
-    return proventos - faltas;
+// What the run reads of the worker's row before the procedure: the payment date it replaces, and the
+// condition and the child-support mark that the termination's items carry.
+struct FuncionarioLido {
+    QDate pagamento;
+    int funcon = 0;
+    int resfpd = 0;
+};
+
+// The month's data of the worker brought up to date from his record; the run reads nothing of it back.
+void atualizardadosdomes(int emp, int cod, const QDate& mes) {
+    Comando(sqlmensais::atualizardados()).p("emp", emp).p("cod", cod).p("mac", mes).exec();
 }
 
 // Steps before the run: the previous result of the competence removed.
@@ -254,34 +271,30 @@ void chamarprocedimento(const TrabalhadorEmRescisao& t, const RescisaoInformada&
 
 // The official part of the run: the worker's row, the bases, the report rows, dfr and the monthly copy.
 void gravaroficial(const TrabalhadorEmRescisao& t, const RescisaoInformada& r, const QDate& mes,
-                   const QDate& competencia, int usuario, ResultadoDaRescisao& res) {
+                   const QDate& competencia, int usuario, const FuncionarioLido& lido, ResultadoDaRescisao& res) {
     const int emp = atual().empresaatual;
     const int cod = t.funcionario;
-    Comando consultahoras("select vkt_rounddec (dmehpd*30, 2) as mensal from dme where dmeemp=:emp and dmecod=:cod "
-                         "and dmemac=:mac ");
-    Dataset& h = consultahoras
-                     .p("emp", emp)
-                     .p("cod", cod)
-                     .p("mac", mes)
-                     .abrir();
-    res.horassemanais = 44;
-    if (!h.isEmpty())
-        res.horassemanais = h.field("mensal").asMoney().div(Money::fromInt(5), Rounding::Truncate, 0).toString().toInt();
-    res.remuneracaoanterior = remuneracaodomes(emp, cod, mes.addMonths(-1));
+    const MesesAnteriores anteriores = lermesesanteriores(emp, cod, mes);
+    res.horassemanais = anteriores.horassemanais;
+    res.remuneracaoanterior = anteriores.remuneracao.value(mes.addMonths(-1));
     res.antepenultimo = r.antepenultimo;
     res.penultimo = r.penultimo;
     res.ultimo = r.ultimo;
     if (r.antepenultimo == Money() && r.penultimo == Money() && r.ultimo == Money()) {
         const QDate primeiro = mes.addMonths(r.ultimodia.day() < 15 ? -3 : -2);
-        res.antepenultimo = salariodomes(emp, cod, primeiro);
-        res.penultimo = salariodomes(emp, cod, primeiro.addMonths(1));
-        res.ultimo = salariodomes(emp, cod, primeiro.addMonths(2));
+        res.antepenultimo = anteriores.salario.value(primeiro);
+        res.penultimo = anteriores.salario.value(primeiro.addMonths(1));
+        res.ultimo = anteriores.salario.value(primeiro.addMonths(2));
     }
     QString condicao;
-    if (mes == competencia)
+    int funcon = lido.funcon;
+    if (mes == competencia) {
         condicao = "funsit=1, funcon=83, ";
-    else if (mes == competencia.addMonths(1))
+        funcon = 83;
+    } else if (mes == competencia.addMonths(1)) {
         condicao = r.trabalhados > 0 ? "funcon=81, " : "funsit=0, funcon=0, ";
+        funcon = r.trabalhados > 0 ? 81 : 0;
+    }
     const QDate mcr = t.mesdocalculo.isValid() && t.mesdocalculo < mes ? t.mesdocalculo : mes;
     const int anterior = t.condicao > 80 ? t.condicaoanterior : t.condicao;
     Comando atualizar("update fun set funtat=0, " + condicao + QString(colunasinformadas) +
@@ -299,16 +312,13 @@ void gravaroficial(const TrabalhadorEmRescisao& t, const RescisaoInformada& r, c
         .p("cod", cod)
         .exec();
     // The termination's items carry the worker's condition and cause as the run leaves them, as the
-    // summaries tell a termination's rows (and its FGTS guide) from the month's by them.
-    // The worker's row is read once, not three times for each of the termination's items.
-    Comando consultafuncionario("select funcon, rescau, resfpd from fun where funemp=:emp and funcod=:cod ");
-    Dataset& f = consultafuncionario.p("emp", emp).p("cod", cod).abrir();
-    auto dofuncionario = [&f](const char* coluna) { return f.isEmpty() ? QVariant() : f.field(coluna).value(); };
+    // summaries tell a termination's rows (and its FGTS guide) from the month's by them: the update above
+    // sets both (the cause as informed), and the run changes nothing else of the row they come from.
     Comando("update cal set funcon=:con, rescau=:cau, resfpd=:fpd "
             "where calemp=:emp and calcod=:cod and calmac=:mac and calesp=4 ")
-        .p("con", dofuncionario("funcon"))
-        .p("cau", dofuncionario("rescau"))
-        .p("fpd", dofuncionario("resfpd"))
+        .p("con", funcon)
+        .p("cau", r.causa)
+        .p("fpd", lido.resfpd)
         .p("emp", emp)
         .p("cod", cod)
         .p("mac", mes)
@@ -369,7 +379,7 @@ void gravaroficial(const TrabalhadorEmRescisao& t, const RescisaoInformada& r, c
         .p("chv", r.chave)
         .p("caf", r.codigofgts);
     dadosdodesligamento(dfr, r).exec();
-    carregardadosmensais(emp, cod, mes);
+    atualizardadosdomes(emp, cod, mes);
     Comando("insert into cal (empreg, calemp, calcod, calmac, calpro, calpcc, calesp, calnom, calccc, calncc, "
             "                 calref, calsre, calinc, calhrs, calqtd, calpct, calval, calmed, caldsr, calsal, "
             "                 calexc, caltip, caliap, calfgt, emppcc, caltrg, proemp, calirf, calcat, calfat, "
@@ -434,7 +444,7 @@ ResultadoDaRescisao executarrescisao(const TrabalhadorEmRescisao& t, const Resci
             .p("mac", res.mes)
             .abrir()
             .isEmpty())
-        carregardadosmensais(emp, t.funcionario, res.mes);
+        atualizardadosdomes(emp, t.funcionario, res.mes);
     if (transportardigitacao)
         res.entradas << copiardigitacaomensal(emp, t.funcionario, res.mes);
     if (const int banco = lancarbancodehoras(t, emp, competencia, res.mes))
@@ -450,8 +460,11 @@ ResultadoDaRescisao executarrescisao(const TrabalhadorEmRescisao& t, const Resci
     // and writes them itself (resc_totais).
     // The income tax of the cash regime reads the payment date from the worker's row: the date informed
     // for this run is put there first, and a simulation gives the row its former date back.
-    Comando lido("select respag from fun where funemp=:emp and funcod=:cod ");
-    const QDate pagamentoanterior = lido.p("emp", emp).p("cod", t.funcionario).abrir().field("respag").asDate();
+    Comando consultafuncionario("select respag, funcon, resfpd from fun where funemp=:emp and funcod=:cod ");
+    Dataset& f = consultafuncionario.p("emp", emp).p("cod", t.funcionario).abrir();
+    const FuncionarioLido lido{f.field("respag").asDate(), int(f.field("funcon").asInteger()),
+                               int(f.field("resfpd").asInteger())};
+    const QDate pagamentoanterior = lido.pagamento;
     auto gravarpagamento = [&](const QDate& pagamento) {
         Comando("update fun set respag=:pag where funemp=:emp and funcod=:cod ")
             .p("pag", pagamento)
@@ -459,9 +472,11 @@ ResultadoDaRescisao executarrescisao(const TrabalhadorEmRescisao& t, const Resci
             .p("cod", t.funcionario)
             .exec();
     };
-    gravarpagamento(r.pagamento);
+    // A date the row already has is not written again (the wide row would be rewritten for nothing).
+    const bool outrapagamento = pagamentoanterior != r.pagamento;
+    if (outrapagamento) gravarpagamento(r.pagamento);
     chamarprocedimento(t, r, res.mes, competencia, tipodecalculo);
-    if (simulada) gravarpagamento(pagamentoanterior);
+    if (simulada && outrapagamento) gravarpagamento(pagamentoanterior);
     Comando("delete from cal "
             "where calemp=:emp and calcod=:cod and calmac=:mac and calpro>9005 and calesp=:esp and calval<0")
         .p("emp", emp)
@@ -470,7 +485,7 @@ ResultadoDaRescisao executarrescisao(const TrabalhadorEmRescisao& t, const Resci
         .p("esp", 4)
         .exec();
     if (!simulada)
-        gravaroficial(t, r, res.mes, competencia, usuario, res);
+        gravaroficial(t, r, res.mes, competencia, usuario, lido, res);
     escrita.commit();
     return res;
 }

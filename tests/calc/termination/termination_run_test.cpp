@@ -177,6 +177,74 @@ TEST_F(TerminationRun, RowsAbove9005BelowZeroAreDeleted) {
     EXPECT_EQ(n("select count(*) from cal where calcod=1 and calpro>9005 and calval<0"), 0);
 }
 
+// What the official run records of the months before the termination, in the worker's row, in dfr and in
+// its result. The monthly payroll (kind 1): March 200.00 of overtime (100); April 300.00 of it, 3,000.00
+// of salary (1, never a fixed pay item), 80.00 of an item without FGTS and 70.00 of one marked as salary,
+// which leave the unemployment insurance's salary out, with a monthly pay of 1,000.00 in dme; May's
+// earnings 3,200.00 (9003) less 100.00 + 50.00 + 25.00 of absences and late arrivals (5012, 5038, 5051)
+// and 120.00 of overtime, with the fortnightly advance's earnings (kind 2, 900.00) apart; June's monthly
+// pay 50.00 (the run removes June's payroll first). Leaving on the 20th the salaries are April's
+// 300.00 + 1,000.00 = 1,300.00, May's 120.00 and June's 50.00; on the 10th, March's 200.00, April's
+// 1,300.00 and May's 120.00. May's remuneration is 3,200.00 - 175.00 = 3,025.00 either way, and 8 hours a
+// day make 8 x 30 / 5 = 48 weekly hours. The items carry the worker's condition, the cause informed and his
+// child-support mark.
+TEST_F(TerminationRun, TheRecordKeepsTheMonthsBeforeTheTermination) {
+    auto item = [&](const char* mac, int esp, int pro, const char* val, int fgt = 1, int sal = 0) {
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip, calfgt, calsal) "
+                        "values (1, 1, '%1', %2, %3, %4, 0, %5, %6)")
+                    .arg(mac)
+                    .arg(esp)
+                    .arg(pro)
+                    .arg(val)
+                    .arg(fgt)
+                    .arg(sal));
+    };
+    item("2025-03-01", 1, 100, "200");
+    item("2025-04-01", 1, 100, "300");
+    item("2025-04-01", 1, 1, "3000");
+    item("2025-04-01", 1, 150, "80", 0);
+    item("2025-04-01", 1, 200, "70", 1, 1);
+    item("2025-05-01", 1, 9003, "3200");
+    item("2025-05-01", 1, 5012, "100");
+    item("2025-05-01", 1, 5038, "50");
+    item("2025-05-01", 1, 5051, "25");
+    item("2025-05-01", 1, 100, "120");
+    item("2025-05-01", 2, 9003, "900");
+    item("2025-06-01", 1, 100, "999");
+    db.exec("insert into dme (dmeemp, dmecod, dmemac, dmespm) values (1, 1, '2025-04-01', 1000)");
+    db.exec("update fun set resfpd=1 where funcod=1");
+    const struct {
+        int dia;
+        const char* salarios;
+    } casos[] = {{20, "1300.00/120.00/50.00"}, {10, "200.00/1300.00/120.00"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dia);
+        // The run brings June's data up to date from the record at its end.
+        db.exec("update dme set dmespm=50, dmehpd=8 where dmecod=1 and dmemac='2025-06-01'");
+        RescisaoInformada r = informada();
+        r.aviso = r.ultimodia = QDate(2025, 6, c.dia);
+        r.causa = 2;
+        const ResultadoDaRescisao res = rodar(false, r);
+        EXPECT_EQ(QString("%1/%2/%3").arg(res.antepenultimo.toString(2), res.penultimo.toString(2), res.ultimo.toString(2)),
+                  QString(c.salarios).replace('.', ','));
+        EXPECT_EQ(res.remuneracaoanterior.toString(2), "3025,00");
+        EXPECT_EQ(res.horassemanais, 48);
+        const char* gravados = "cast (%1 as numeric (18,2)) || '/' || cast (%2 as numeric (18,2)) || '/' || "
+                               "cast (%3 as numeric (18,2)) || '/' || cast (%4 as numeric (18,2)) || '/' || cast (%5 as integer)";
+        EXPECT_EQ(s(QString("select ") + QString(gravados).arg("ressda", "ressdp", "ressdu", "resrma", "funsem") +
+                    " from fun where funcod=1"),
+                  QString(c.salarios) + "/3025.00/48");
+        EXPECT_EQ(s(QString("select ") + QString(gravados).arg("resasa", "respsa", "resusa", "resrma", "reshse") +
+                    " from dfr where dfrcod=1"),
+                  QString(c.salarios) + "/3025.00/48");
+        const int termo = n("select count(*) from cal where calcod=1 and calesp=4 and calpro>0");
+        EXPECT_GT(termo, 0);
+        EXPECT_EQ(n("select count(*) from cal where calcod=1 and calesp in (1, 4) and calmac='2025-06-01' and "
+                    "funcon=83 and rescau=2 and resfpd=1"),
+                  2 * termo);
+    }
+}
+
 // A simulation leaves the monthly payroll and the worker alone, and its close removes its items, its
 // averages and the entries it typed (the copied monthly entry and the bank of hours), never the
 // entries that were there before.

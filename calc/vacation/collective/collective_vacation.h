@@ -104,12 +104,13 @@ namespace sqlcoletivas {
 QString candidatos();         // :emp, :mac, :adm, :cta
 QString selecionados();       // calcfe with fun
 QString periodo();            // :emp, :cod, :ipa -> one row of fer with both enjoyments
+QString periodosdaselecao();  // :emp -> the same for every selected worker (selemp, selcod)
 QString gravarselecionado();  // update or insert into calcfe
 QString limparlog();          // "delete from errofe "
 QString gravarlog();          // insert into errofe
 QString lerlog();             // "select * from errofe order by errseq "
-QString afastamentos();       // :emp, :cod, :mac, :fin
-QString outrosperiodos();     // :emp, :cod
-QString atualizarselecionado(); // update calcfe
-QString gravaropcoes();       // insert into dff
+QString outrosperiodosdaselecao(); // every period of each selected worker, latest first
+QString leiturasdaselecao();  // :ini, :fin, :mac, :ano -> calc_leiturasdacoletiva
+QString dadosdasferias();     // :emp, :cod, :mac, :atu -> the month's values the routine takes
+QString gravarcoletiva();     // the selected row's applied values and the dff row of a calculated worker
 } // namespace sqlcoletivas

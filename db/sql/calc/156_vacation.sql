@@ -555,4 +555,76 @@ BEGIN
   END
 END^
 
+-- What a collective run reads of each worker of this connection's selection (calcfe) before it
+-- calculates the first: the leave inside the enjoyment (inicio to fim), the absences of the acquisition
+-- period and the window they were counted in, the months without right by long leaves, whether the
+-- competence has his monthly data and whether the year of the enjoyment (ano) has a first 13th-salary
+-- instalment. No worker's calculation writes what another's reads, so one call serves the run.
+CREATE OR ALTER PROCEDURE calc_leiturasdacoletiva (inicio DATE, fim DATE, competencia DATE, ano INTEGER)
+RETURNS (funemp INTEGER, funcod INTEGER, afastado SMALLINT, faltas NUMERIC(18,4), janelaini DATE,
+         janelafin DATE, mesessemdireito INTEGER, temdados SMALLINT, primeiraparcela SMALLINT)
+AS
+DECLARE ipa DATE;
+DECLARE fpa DATE;
+DECLARE anoini DATE;
+DECLARE anofin DATE;
+BEGIN
+  anoini = CAST(ano || '-01-01' AS DATE);
+  anofin = CAST(ano || '-12-31' AS DATE);
+  FOR SELECT funemp, funcod, feripa, ferfpa FROM calcfe INTO :funemp, :funcod, :ipa, :fpa
+  DO
+  BEGIN
+    afastado = IIF(EXISTS (SELECT 1 FROM faf
+                           WHERE funemp = :funemp AND funcod = :funcod AND ativo = 1
+                             AND ((funret IS NULL AND funafa <= :fim)
+                               OR (funret IS NOT NULL AND funafa >= :inicio AND funafa <= :fim)
+                               OR (funret IS NOT NULL AND :inicio >= funafa AND :fim <= funret)
+                               OR (funret IS NOT NULL AND funret >= :inicio AND funret <= :fim))), 1, 0);
+    faltas = NULL;
+    janelaini = NULL;
+    janelafin = NULL;
+    SELECT dias, ini, fin FROM calc_faltasdoperiodo (:funemp, :funcod, :ipa, :fpa)
+    INTO :faltas, :janelaini, :janelafin;
+    EXECUTE PROCEDURE mesesdeafastamento (:funemp, :funcod, :ipa, :fpa) RETURNING_VALUES :mesessemdireito;
+    temdados = IIF(EXISTS (SELECT 1 FROM dme WHERE dmeemp = :funemp AND dmecod = :funcod
+                                               AND dmemac = :competencia), 1, 0);
+    primeiraparcela = IIF(EXISTS (SELECT 1 FROM cal WHERE calemp = :funemp AND calcod = :funcod
+                                                      AND calmac >= :anoini AND calmac <= :anofin
+                                                      AND calpro = 10 AND calesp = 5), 1, 0);
+    SUSPEND;
+  END
+END^
+
+-- The monthly data a vacation calculation takes from the worker's month (mac): brought up to date from
+-- the registry first (sp_dadosdofuncionario) when atualizar is 1. No row when the month has none.
+CREATE OR ALTER PROCEDURE calc_dadosdasferias (emp INTEGER, cod INTEGER, mac DATE, atualizar SMALLINT)
+RETURNS (dmemed INTEGER, dmemme INTEGER, dmeudi NUMERIC(18,4), dmesph NUMERIC(18,4), dmespm NUMERIC(18,4),
+         dmespd NUMERIC(18,4))
+AS
+BEGIN
+  IF (atualizar = 1) THEN EXECUTE PROCEDURE sp_dadosdofuncionario (:emp, :cod, :mac);
+  FOR SELECT dmemed, dmemme, dmeudi, dmesph, dmespm, dmespd FROM dme
+      WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
+      INTO :dmemed, :dmemme, :dmeudi, :dmesph, :dmespm, :dmespd
+  DO SUSPEND;
+END^
+
+-- A worker calculated by a collective run: his selected row keeps the enjoyment the run applied (decimo,
+-- the grid's "50% 13º", tells the advance he was given; dte is the field's choice) and his options are
+-- kept for the vacation documents, without an enjoyment period number.
+CREATE OR ALTER PROCEDURE calc_gravarcoletiva (emp INTEGER, cod INTEGER, usu INTEGER, mac DATE, ipa DATE,
+  fpa DATE, col SMALLINT, igo DATE, fgo DATE, fgi DATE, abo INTEGER, pag DATE, dte SMALLINT, fdo SMALLINT,
+  iam SMALLINT, ida SMALLINT, cnp SMALLINT, mfe NUMERIC(18,4), mde NUMERIC(18,4), per INTEGER,
+  decimo VARCHAR(3))
+AS
+BEGIN
+  UPDATE calcfe SET ferigo = :igo, ferfgo = :fgo, ferfgi = :fgi, ferabo = :abo, cfrpag = :pag, ferdte = :dte,
+                    ferfdo = :fdo, medfer = :mfe, meddec = :mde, periodof = :per, decimo = :decimo
+  WHERE funemp = :emp AND funcod = :cod;
+  INSERT INTO dff (dffusu, dffmac, dffseq, dffemp, dffcod, feripa, ferfpa, fercol, ferigo, ferabo, ferfgo, ferpgt,
+                   ferdec, ferpfd, feriam, ferida, fercnp, ferfgi)
+  VALUES (:usu, :mac, GEN_ID(GEN_DFFSEQ_ID, 1), :emp, :cod, :ipa, :fpa, :col, :igo, :abo, :fgo, :pag, :dte, :fdo,
+          :iam, :ida, :cnp, :fgi);
+END^
+
 SET TERM ; ^

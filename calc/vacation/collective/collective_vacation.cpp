@@ -178,8 +178,9 @@ QStringList recusasdocandidato(const Dataset& c, int empresa, const QDate& compe
     return r;
 }
 
-void gravarofuncionario(const Dataset& c) {
-    runWrite(dm->zco, [&] {
+namespace {
+void gravarcandidato(const Dataset& c) {
+    {
         Dataset q(dm->zco);
         q.setSql(sqlcoletivas::gravarselecionado());
         auto inteiro = [&](const char* f) { return QVariant(int(c.field(f).asInteger())); };
@@ -214,16 +215,25 @@ void gravarofuncionario(const Dataset& c) {
         q.setParam("per", inteiro("periodof"));
         q.setParam("dec", c.field("decimo").asString());
         q.exec();
-    });
+    }
+}
+} // namespace
+
+void gravarofuncionario(const Dataset& c) {
+    runWrite(dm->zco, [&] { gravarcandidato(c); });
 }
 
 int selecionartodos(Dataset& candidatos, int empresa, const QDate& competencia) {
-    int gravados = 0;
-    for (candidatos.first(); !candidatos.eof(); candidatos.next())
-        if (recusasdocandidato(candidatos, empresa, competencia).isEmpty()) {
-            gravarofuncionario(candidatos);
-            ++gravados;
-        }
+    // One write for the whole list: its checks read inside it, and a failure selects none of them.
+    int gravados = runWrite(dm->zco, [&] {
+        int n = 0;
+        for (candidatos.first(); !candidatos.eof(); candidatos.next())
+            if (recusasdocandidato(candidatos, empresa, competencia).isEmpty()) {
+                gravarcandidato(candidatos);
+                ++n;
+            }
+        return n;
+    });
     candidatos.first();
     return gravados;
 }

@@ -23,6 +23,22 @@ TEST_F(Selection, ConditionInDismissalIsRefusedWithTheMessageAndSkippedSilentlyB
     EXPECT_EQ(c.row(), 0);
 }
 
+// ">>>" writes its workers in one transaction: a failure on one of them leaves none selected.
+TEST_F(Selection, InsertAllWritesEveryWorkerOrNone) {
+    trabalhador(1);
+    trabalhador(2);
+    trabalhador(3);
+    db.exec("create trigger tr_teste_calcfe for calcfe before insert as begin "
+            "if (new.funcod = 2) then new.funemp = null; end");
+    Dataset c(tdm.zco);
+    ASSERT_TRUE(candidato(c, 1));
+    EXPECT_THROW(selecionartodos(c, 1, competencia), DatabaseError);
+    EXPECT_EQ(contar("select count(*) from calcfe"), 0);
+    db.exec("drop trigger tr_teste_calcfe");
+    EXPECT_EQ(selecionartodos(c, 1, competencia), 3);
+    EXPECT_EQ(contar("select count(*) from calcfe"), 3);
+}
+
 TEST_F(Selection, AnOlderPendingPeriodComesFirst) {
     trabalhador(1, "2020-01-01", "2023-01-01", "2023-12-31");
     db.exec("insert into fer (feremp, fercod, feripa, ferfpa) values (1, 1, '2024-01-01', '2024-12-31')");

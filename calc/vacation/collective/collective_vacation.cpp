@@ -38,24 +38,24 @@ QString selecionados() {
            "as funpis from calcfe a left join fun f on (f.funemp=a.funemp and f.funcod=a.funcod) order by "
            "a.funnom ";
 }
+namespace {
 // The acquisition period with its first and second enjoyments side by side: the dates and months come
 // from fer (kept in step by the enjoyment rows' trigger), the other values from the enjoyment rows.
-namespace {
 const char* const kColunasDoPeriodo =
     "r.ferig1, r.ferig2, r.ferfg1, r.ferfg2, coalesce (g1.ferabo, 0) as ferab1, "
-           "coalesce (g2.ferabo, 0) as ferab2, coalesce (g1.ferdte, 0) as ferdt1, coalesce (g2.ferdte, 0) "
-           "as ferdt2, r.feripa, r.ferfpa, coalesce (g1.ferefe, 0) as feref1, r.ferdfa, r.ferdgo, r.fersta, "
-           "r.ferhfa, g1.cfrpag as cfrpag1, g2.cfrpag as cfrpag2, g1.cfrfed as cfrfed1, g2.cfrfed as cfrfed2, "
-           "r.cfrmac1, r.cfrmac2, coalesce (g1.cfrvba, 0) as cfrvba1, coalesce (g2.cfrvba, 0) as cfrvba2, "
-           "coalesce (g1.cfrd09, 0) as cfrd091, coalesce (g2.cfrd09, 0) as cfrd092, coalesce (g1.cfrd69, 0) "
-           "as cfrd691, coalesce (g2.cfrd69, 0) as cfrd692, coalesce (g1.cfrd13, 0) as cfrd131, "
-           "coalesce (g2.cfrd13, 0) as cfrd132, coalesce (g1.ferddd, 0) as ferdd1, coalesce (g2.ferddd, 0) "
-           "as ferdd2, g1.ferfgi as ferfgi1, g2.ferfgi as ferfgi2, coalesce (g1.mediaf, 0) as mediaf1, "
-           "coalesce (g1.mediad, 0) as mediad1, coalesce (g2.mediaf, 0) as mediaf2, coalesce (g2.mediad, 0) "
-           "as mediad2, coalesce (g1.ferspm, 0) as ferspm1, coalesce (g2.ferspm, 0) as ferspm2, case when "
-           "r.fersta=0 then 'PENDENTE' when r.fersta=1 then 'GOZADA' when r.fersta=9 then 'PERDIDA' else "
-           "'PENDENTE' end as situacao, case coalesce (g1.ferdte, 0) when 0 then 'NÃO' when 1 then 'SIM' end "
-           "as decimo ";
+    "coalesce (g2.ferabo, 0) as ferab2, coalesce (g1.ferdte, 0) as ferdt1, coalesce (g2.ferdte, 0) "
+    "as ferdt2, r.feripa, r.ferfpa, coalesce (g1.ferefe, 0) as feref1, r.ferdfa, r.ferdgo, r.fersta, "
+    "r.ferhfa, g1.cfrpag as cfrpag1, g2.cfrpag as cfrpag2, g1.cfrfed as cfrfed1, g2.cfrfed as cfrfed2, "
+    "r.cfrmac1, r.cfrmac2, coalesce (g1.cfrvba, 0) as cfrvba1, coalesce (g2.cfrvba, 0) as cfrvba2, "
+    "coalesce (g1.cfrd09, 0) as cfrd091, coalesce (g2.cfrd09, 0) as cfrd092, coalesce (g1.cfrd69, 0) "
+    "as cfrd691, coalesce (g2.cfrd69, 0) as cfrd692, coalesce (g1.cfrd13, 0) as cfrd131, "
+    "coalesce (g2.cfrd13, 0) as cfrd132, coalesce (g1.ferddd, 0) as ferdd1, coalesce (g2.ferddd, 0) "
+    "as ferdd2, g1.ferfgi as ferfgi1, g2.ferfgi as ferfgi2, coalesce (g1.mediaf, 0) as mediaf1, "
+    "coalesce (g1.mediad, 0) as mediad1, coalesce (g2.mediaf, 0) as mediaf2, coalesce (g2.mediad, 0) "
+    "as mediad2, coalesce (g1.ferspm, 0) as ferspm1, coalesce (g2.ferspm, 0) as ferspm2, case when "
+    "r.fersta=0 then 'PENDENTE' when r.fersta=1 then 'GOZADA' when r.fersta=9 then 'PERDIDA' else "
+    "'PENDENTE' end as situacao, case coalesce (g1.ferdte, 0) when 0 then 'NÃO' when 1 then 'SIM' end "
+    "as decimo ";
 const char* const kGozosDoPeriodo =
     "left join fergozo g1 on (g1.feremp=r.feremp and g1.fercod=r.fercod and g1.feripa=r.feripa and "
     "g1.ferper=1) left join fergozo g2 on (g2.feremp=r.feremp and g2.fercod=r.fercod and "
@@ -87,8 +87,8 @@ QString leiturasdaselecao() {
     return "select * from calc_leiturasdacoletiva (:ini, :fin, :mac, :ano) ";
 }
 QString dadosdasferias() {
-    return "select dmemed, dmemme, dmeudi, dmesph, dmespm, dmespd from calc_dadosdasferias (:emp, :cod, :mac, "
-           ":atu) ";
+    return "select dmemed, dmemme, dmeudi, dmesph, dmespm, dmespd "
+           "from calc_dadosdasferias (:emp, :cod, :mac, :atu) ";
 }
 QString gravarcoletiva() {
     return "execute procedure calc_gravarcoletiva (:emp, :cod, :usu, :mac, :ipa, :fpa, :col, :igo, :fgo, :fgi, "
@@ -465,10 +465,7 @@ ResultadoDaColetiva Coletiva::processar() {
     }
     t.commit();
     r_.linhas = sequencia_;
-    if (f.recordCount() > 0) {
-        f.setRow(f.recordCount() - 1);
-        f.first();
-    }
+    if (f.recordCount() > 0) f.first();
     return r_;
 }
 
@@ -529,8 +526,9 @@ bool Coletiva::calcularofuncionario() {
     // in the competence; else the competence's as they stand.
     const QDate mes = primeirodiadomes(o_.inicio);
     const bool atualizar = funmac == competencia;
-    consulta(dados_, sqlcoletivas::dadosdasferias(),
-             {{"emp", empresa}, {"cod", cod}, {"mac", atualizar ? mes : competencia}, {"atu", atualizar ? 1 : 0}});
+    consulta(
+        dados_, sqlcoletivas::dadosdasferias(),
+        {{"emp", empresa}, {"cod", cod}, {"mac", atualizar ? mes : competencia}, {"atu", atualizar ? 1 : 0}});
     if (dados_.isEmpty()) {
         log("Dados Mensais da Competência Não Localizados. Cálculo de Férias Não Efetuado");
         return false;
@@ -551,7 +549,8 @@ bool Coletiva::calcularofuncionario() {
             if (o.field("feripa").asDate() == ipa || !temdata(o.field("ferig1").asDate())) continue;
             const QDate fg1 = o.field("ferfg1").asDate(), fg2 = o.field("ferfg2").asDate();
             if (fg1.isValid() && o_.inicio <= fg1 && fg1 <= o_.fim) {
-                log("Localizado o Período de Férias Informado Dentro de Outro Período de Férias Já Cálculado");
+                log("Localizado o Período de Férias Informado Dentro de Outro Período de Férias Já "
+                    "Cálculado");
                 dentro = true;
             }
             if (fg2.isValid() && o_.inicio <= fg2 && fg2 <= o_.fim) {
@@ -580,7 +579,8 @@ bool Coletiva::calcularofuncionario() {
     auto linhadodireito = [&](Money direito) {
         log("Funcionário Com Direito a " + QString("%1").arg(direito.format(",0.00"), 6) +
             " Dias No Período. O Período Gozado+Gozo Informado Tem " +
-            QString("%1").arg(pedidos.format(",0.00"), 6) + " Dias. Cálculo Efetuado Com os Dados Informados");
+            QString("%1").arg(pedidos.format(",0.00"), 6) +
+            " Dias. Cálculo Efetuado Com os Dados Informados");
     };
     Money direito;
     if (regime == 0) {

@@ -83,9 +83,11 @@ struct ResultadoDaColetiva {
 };
 
 // The run over every row of dm2->funcionarios (abrirselecionados), with dm->empresas on the
-// establishment. Each worker has his own write transaction: his refusal line is committed, his
-// calculation is committed, and a failure rolls back that worker alone and is logged as "Erro no Cálculo
-// das Férias: " + the error. The routine is mediasdeferias unless another is given (the tests').
+// establishment, in one write transaction committed at the end: what the checks read of every worker is
+// read once before the first, each worker's statements are his own savepoint's, and a failure undoes
+// that worker alone and is logged as "Erro no Cálculo das Férias: " + the error. The selected row moves
+// through the workers without signalling and rests on the first afterwards. The routine is
+// mediasdeferias unless another is given (the tests').
 ResultadoDaColetiva calcularcoletivas(const OpcoesDaColetiva& opcoes,
                                       const std::function<void(const EntradasDasFerias&)>& rotina = {});
 

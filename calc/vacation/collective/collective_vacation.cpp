@@ -11,6 +11,11 @@
 #include "frame/routines/date_routines.h"
 #include "frame/services/messages.h"
 
+#include <QHash>
+#include <QPair>
+#include <QSignalBlocker>
+
+#include <limits>
 #include <optional>
 
 namespace sqlcoletivas {
@@ -33,26 +38,37 @@ QString selecionados() {
            "as funpis from calcfe a left join fun f on (f.funemp=a.funemp and f.funcod=a.funcod) order by "
            "a.funnom ";
 }
+namespace {
 // The acquisition period with its first and second enjoyments side by side: the dates and months come
 // from fer (kept in step by the enjoyment rows' trigger), the other values from the enjoyment rows.
+const char* const kColunasDoPeriodo =
+    "r.ferig1, r.ferig2, r.ferfg1, r.ferfg2, coalesce (g1.ferabo, 0) as ferab1, "
+    "coalesce (g2.ferabo, 0) as ferab2, coalesce (g1.ferdte, 0) as ferdt1, coalesce (g2.ferdte, 0) "
+    "as ferdt2, r.feripa, r.ferfpa, coalesce (g1.ferefe, 0) as feref1, r.ferdfa, r.ferdgo, r.fersta, "
+    "r.ferhfa, g1.cfrpag as cfrpag1, g2.cfrpag as cfrpag2, g1.cfrfed as cfrfed1, g2.cfrfed as cfrfed2, "
+    "r.cfrmac1, r.cfrmac2, coalesce (g1.cfrvba, 0) as cfrvba1, coalesce (g2.cfrvba, 0) as cfrvba2, "
+    "coalesce (g1.cfrd09, 0) as cfrd091, coalesce (g2.cfrd09, 0) as cfrd092, coalesce (g1.cfrd69, 0) "
+    "as cfrd691, coalesce (g2.cfrd69, 0) as cfrd692, coalesce (g1.cfrd13, 0) as cfrd131, "
+    "coalesce (g2.cfrd13, 0) as cfrd132, coalesce (g1.ferddd, 0) as ferdd1, coalesce (g2.ferddd, 0) "
+    "as ferdd2, g1.ferfgi as ferfgi1, g2.ferfgi as ferfgi2, coalesce (g1.mediaf, 0) as mediaf1, "
+    "coalesce (g1.mediad, 0) as mediad1, coalesce (g2.mediaf, 0) as mediaf2, coalesce (g2.mediad, 0) "
+    "as mediad2, coalesce (g1.ferspm, 0) as ferspm1, coalesce (g2.ferspm, 0) as ferspm2, case when "
+    "r.fersta=0 then 'PENDENTE' when r.fersta=1 then 'GOZADA' when r.fersta=9 then 'PERDIDA' else "
+    "'PENDENTE' end as situacao, case coalesce (g1.ferdte, 0) when 0 then 'NÃO' when 1 then 'SIM' end "
+    "as decimo ";
+const char* const kGozosDoPeriodo =
+    "left join fergozo g1 on (g1.feremp=r.feremp and g1.fercod=r.fercod and g1.feripa=r.feripa and "
+    "g1.ferper=1) left join fergozo g2 on (g2.feremp=r.feremp and g2.fercod=r.fercod and "
+    "g2.feripa=r.feripa and g2.ferper=2) ";
+} // namespace
 QString periodo() {
-    return "select r.ferig1, r.ferig2, r.ferfg1, r.ferfg2, coalesce (g1.ferabo, 0) as ferab1, "
-           "coalesce (g2.ferabo, 0) as ferab2, coalesce (g1.ferdte, 0) as ferdt1, coalesce (g2.ferdte, 0) "
-           "as ferdt2, r.feripa, r.ferfpa, coalesce (g1.ferefe, 0) as feref1, r.ferdfa, r.ferdgo, r.fersta, "
-           "r.ferhfa, g1.cfrpag as cfrpag1, g2.cfrpag as cfrpag2, g1.cfrfed as cfrfed1, g2.cfrfed as cfrfed2, "
-           "r.cfrmac1, r.cfrmac2, coalesce (g1.cfrvba, 0) as cfrvba1, coalesce (g2.cfrvba, 0) as cfrvba2, "
-           "coalesce (g1.cfrd09, 0) as cfrd091, coalesce (g2.cfrd09, 0) as cfrd092, coalesce (g1.cfrd69, 0) "
-           "as cfrd691, coalesce (g2.cfrd69, 0) as cfrd692, coalesce (g1.cfrd13, 0) as cfrd131, "
-           "coalesce (g2.cfrd13, 0) as cfrd132, coalesce (g1.ferddd, 0) as ferdd1, coalesce (g2.ferddd, 0) "
-           "as ferdd2, g1.ferfgi as ferfgi1, g2.ferfgi as ferfgi2, coalesce (g1.mediaf, 0) as mediaf1, "
-           "coalesce (g1.mediad, 0) as mediad1, coalesce (g2.mediaf, 0) as mediaf2, coalesce (g2.mediad, 0) "
-           "as mediad2, coalesce (g1.ferspm, 0) as ferspm1, coalesce (g2.ferspm, 0) as ferspm2, case when "
-           "r.fersta=0 then 'PENDENTE' when r.fersta=1 then 'GOZADA' when r.fersta=9 then 'PERDIDA' else "
-           "'PENDENTE' end as situacao, case coalesce (g1.ferdte, 0) when 0 then 'NÃO' when 1 then 'SIM' end "
-           "as decimo from fer r left join fergozo g1 on (g1.feremp=r.feremp and g1.fercod=r.fercod and "
-           "g1.feripa=r.feripa and g1.ferper=1) left join fergozo g2 on (g2.feremp=r.feremp and "
-           "g2.fercod=r.fercod and g2.feripa=r.feripa and g2.ferper=2) where r.feremp=:emp and "
-           "r.fercod=:cod and r.feripa=:ipa ";
+    return QString("select ") + kColunasDoPeriodo + "from fer r " + kGozosDoPeriodo +
+           "where r.feremp=:emp and r.fercod=:cod and r.feripa=:ipa ";
+}
+QString periodosdaselecao() {
+    return QString("select a.funemp as selemp, a.funcod as selcod, ") + kColunasDoPeriodo +
+           "from calcfe a join fer r on (r.feremp=:emp and r.fercod=a.funcod and r.feripa=a.feripa) " +
+           kGozosDoPeriodo;
 }
 QString gravarselecionado() {
     return "update or insert into calcfe (funemp, funcod, funmat, funnom, funcon, feripa, ferfpa, periodo, "
@@ -61,6 +77,22 @@ QString gravarselecionado() {
            ":cod, :mat, :nom, :cnd, :ipa, :fpa, :pdo, :pcc, :smc, :sm2, :sm3, :sm4, :nps, :rcc, :nca, :hpd, "
            ":rfe, :nce, :igo, :fgo, :fgi, :abo, :pag, :dte, :fdo, :mfe, :mde, :per, :dec) matching (funemp, "
            "funcod) ";
+}
+QString outrosperiodosdaselecao() {
+    return "select a.funemp as selemp, a.funcod as selcod, r.feripa, r.ferig1, r.ferig2, r.ferfg1, r.ferfg2 "
+           "from calcfe a join fer r on (r.feremp=a.funemp and r.fercod=a.funcod) "
+           "order by a.funemp, a.funcod, r.feripa desc ";
+}
+QString leiturasdaselecao() {
+    return "select * from calc_leiturasdacoletiva (:ini, :fin, :mac, :ano) ";
+}
+QString dadosdasferias() {
+    return "select dmemed, dmemme, dmeudi, dmesph, dmespm, dmespd "
+           "from calc_dadosdasferias (:emp, :cod, :mac, :atu) ";
+}
+QString gravarcoletiva() {
+    return "execute procedure calc_gravarcoletiva (:emp, :cod, :usu, :mac, :ipa, :fpa, :col, :igo, :fgo, :fgi, "
+           ":abo, :pag, :dte, :fdo, :iam, :ida, :cnp, :mfe, :mde, :per, :dec) ";
 }
 QString limparlog() {
     return "delete from errofe ";
@@ -71,27 +103,6 @@ QString gravarlog() {
 }
 QString lerlog() {
     return "select * from errofe order by errseq ";
-}
-QString afastamentos() {
-    return "select funafa, funcau, funret from faf where funemp=:emp and funcod=:cod and ativo=1 and "
-           "((funret is null and funafa<=:fin) or (funret is not null and funafa>=:mac and funafa<=:fin) or "
-           "(funret is not null and :mac>=funafa and :fin<=funret) or (funret is not null and funret>=:mac "
-           "and funret<=:fin)) order by funafa ";
-}
-QString outrosperiodos() {
-    return "select feripa, ferig1, ferig2, ferfg1, ferfg2 from fer where feremp=:emp and fercod=:cod order "
-           "by feripa desc ";
-}
-QString atualizarselecionado() {
-    // decimo, the grid's "50% 13º", tells the advance the worker was given.
-    return "update calcfe set ferigo=:igo, ferfgo=:fgo, ferfgi=:fgi, ferabo=:abo, cfrpag=:pag, ferdte=:dte, "
-           "ferfdo=:fdo, medfer=:mfe, meddec=:mde, periodof=:per, decimo=:dec where funemp=:emp and funcod=:cod ";
-}
-QString gravaropcoes() {
-    return "insert into dff (dffusu, dffmac, dffseq, dffemp, dffcod, feripa, ferfpa, fercol, ferigo, ferabo, "
-           "ferfgo, ferpgt, ferdec, ferpfd, feriam, ferida, fercnp, ferfgi) values (:usu, :mac, gen_id "
-           "(GEN_DFFSEQ_ID, 1), :emp, :cod, :ipa, :fpa, :col, :igo, :abo, :fgo, :pgt, :dec, :pfd, :iam, :ida, "
-           ":cnp, :fgi) ";
 }
 } // namespace sqlcoletivas
 
@@ -167,8 +178,9 @@ QStringList recusasdocandidato(const Dataset& c, int empresa, const QDate& compe
     return r;
 }
 
-void gravarofuncionario(const Dataset& c) {
-    runWrite(dm->zco, [&] {
+namespace {
+void gravarcandidato(const Dataset& c) {
+    {
         Dataset q(dm->zco);
         q.setSql(sqlcoletivas::gravarselecionado());
         auto inteiro = [&](const char* f) { return QVariant(int(c.field(f).asInteger())); };
@@ -203,16 +215,25 @@ void gravarofuncionario(const Dataset& c) {
         q.setParam("per", inteiro("periodof"));
         q.setParam("dec", c.field("decimo").asString());
         q.exec();
-    });
+    }
+}
+} // namespace
+
+void gravarofuncionario(const Dataset& c) {
+    runWrite(dm->zco, [&] { gravarcandidato(c); });
 }
 
 int selecionartodos(Dataset& candidatos, int empresa, const QDate& competencia) {
-    int gravados = 0;
-    for (candidatos.first(); !candidatos.eof(); candidatos.next())
-        if (recusasdocandidato(candidatos, empresa, competencia).isEmpty()) {
-            gravarofuncionario(candidatos);
-            ++gravados;
-        }
+    // One write for the whole list: its checks read inside it, and a failure selects none of them.
+    int gravados = runWrite(dm->zco, [&] {
+        int n = 0;
+        for (candidatos.first(); !candidatos.eof(); candidatos.next())
+            if (recusasdocandidato(candidatos, empresa, competencia).isEmpty()) {
+                gravarcandidato(candidatos);
+                ++n;
+            }
+        return n;
+    });
     candidatos.first();
     return gravados;
 }
@@ -301,11 +322,79 @@ void abrircalculosdoselecionado() {
 }
 
 namespace {
+// One row of a dataset read by name; a worker without a row reads nulls, as an empty dataset does.
+class Linha {
+public:
+    Linha(const Dataset& d, int row) : d_(d), row_(row < 0 ? std::numeric_limits<int>::max() : row) {}
+    Field field(const char* nome) const {
+        const int coluna = d_.columnIndex(QString::fromLatin1(nome));
+        if (coluna < 0) return d_.field(QString::fromLatin1(nome)); // throws, naming the column
+        return Field(&d_, coluna, row_);
+    }
+
+private:
+    const Dataset& d_;
+    int row_;
+};
+
+using Chave = QPair<int, int>; // establishment, worker
+
+// What the run reads of every selected worker before the first is calculated, one statement each: the
+// acquisition period with its enjoyments, his other periods, and calc_leiturasdacoletiva (the leave in
+// the enjoyment, the absences, the months lost by leaves, the competence's monthly data, a first 13th
+// instalment in the year). A worker's calculation writes none of what another worker's checks read.
+class LeiturasDaSelecao {
+public:
+    LeiturasDaSelecao() : periodos(dm->zco), outros(dm->zco), leituras(dm->zco) {}
+    void abrir(int empresa, const OpcoesDaColetiva& o) {
+        consulta(periodos, sqlcoletivas::periodosdaselecao(), {{"emp", empresa}});
+        indexar(periodos, "selemp", "selcod", linhadoperiodo);
+        consulta(outros, sqlcoletivas::outrosperiodosdaselecao(), {});
+        for (int r = 0; r < outros.recordCount(); ++r) {
+            const Chave k(int(outros.value(r, 0).toLongLong()), int(outros.value(r, 1).toLongLong()));
+            auto& faixa = linhasdosoutros[k];
+            if (faixa.second == 0) faixa.first = r;
+            ++faixa.second;
+        }
+        consulta(leituras, sqlcoletivas::leiturasdaselecao(),
+                 {{"ini", o.inicio},
+                  {"fin", o.fim},
+                  {"mac", atual().competenciaatual},
+                  {"ano", primeirodiadomes(o.inicio).year()}});
+        indexar(leituras, "funemp", "funcod", linhadaleitura);
+    }
+    Linha periodo(const Chave& k) const { return Linha(periodos, linhadoperiodo.value(k, -1)); }
+    Linha leitura(const Chave& k) const { return Linha(leituras, linhadaleitura.value(k, -1)); }
+    // The worker's other periods, latest first: their first row and count.
+    QPair<int, int> outrosperiodos(const Chave& k) const { return linhasdosoutros.value(k, {0, 0}); }
+
+    Dataset periodos;
+    Dataset outros;
+    Dataset leituras;
+
+private:
+    static void indexar(const Dataset& d, const char* emp, const char* cod, QHash<Chave, int>& linhas) {
+        const int e = d.columnIndex(emp), c = d.columnIndex(cod);
+        for (int r = 0; r < d.recordCount(); ++r)
+            linhas.insert(Chave(int(d.value(r, e).toLongLong()), int(d.value(r, c).toLongLong())), r);
+    }
+    QHash<Chave, int> linhadoperiodo;
+    QHash<Chave, int> linhadaleitura;
+    QHash<Chave, QPair<int, int>> linhasdosoutros;
+};
+
+// The six values of the worker's month that the vacation routine takes.
+struct DadosDasFerias {
+    int dmemed = 0;
+    int dmemme = 0;
+    Money dmeudi, dmesph, dmespm, dmespd;
+};
+
 // One run: the log's numbering and the per-worker steps.
 class Coletiva {
 public:
     Coletiva(const OpcoesDaColetiva& o, const std::function<void(const EntradasDasFerias&)>& rotina)
-        : o_(o), rotina_(rotina) {}
+        : o_(o), rotina_(rotina), dados_(dm->zco) {}
     ResultadoDaColetiva processar();
 
 private:
@@ -315,6 +404,9 @@ private:
 
     const OpcoesDaColetiva& o_;
     std::function<void(const EntradasDasFerias&)> rotina_;
+    LeiturasDaSelecao leituras_;
+    Dataset dados_;
+    DadosDasFerias d_;
     int sequencia_ = 0;
     ResultadoDaColetiva r_;
     Money g_, a_, g2_, x_;
@@ -343,27 +435,32 @@ ResultadoDaColetiva Coletiva::processar() {
     // The run is one write, as the monthly payroll's: its statements are prepared once for every worker,
     // and each worker's own statements are taken back alone through his savepoint when he fails.
     WriteTransaction t(dm->zco);
-    for (int linha = 0; linha < f.recordCount(); ++linha) {
-        f.setRow(linha);
-        const int antes = sequencia_;
-        std::optional<Savepoint> ponto;
-        try {
-            ponto.emplace(dm->zco);
-            abrirperiododoselecionado(empresa);
-            const bool calculado = calcularofuncionario();
-            ponto->release();
-            if (calculado)
-                ++r_.calculados;
-            else
+    leituras_.abrir(empresa, o_);
+    {
+        // The selected row moves through the workers without the form following it (it would read each
+        // worker's period and items); the form reads the first one again after the run.
+        const QSignalBlocker quieto(&f);
+        for (int linha = 0; linha < f.recordCount(); ++linha) {
+            f.setRow(linha);
+            const int antes = sequencia_;
+            std::optional<Savepoint> ponto;
+            try {
+                ponto.emplace(dm->zco);
+                const bool calculado = calcularofuncionario();
+                ponto->release();
+                if (calculado)
+                    ++r_.calculados;
+                else
+                    ++r_.ignorados;
+            } catch (const std::exception& e) {
+                // The worker's own statements are gone; the workers before him stay in the run.
+                if (ponto) ponto->rollback();
+                sequencia_ = antes;
                 ++r_.ignorados;
-        } catch (const std::exception& e) {
-            // The worker's own statements are gone; the workers before him stay in the run.
-            if (ponto) ponto->rollback();
-            sequencia_ = antes;
-            ++r_.ignorados;
-            const auto* erro = dynamic_cast<const DatabaseError*>(&e);
-            const QString texto = erro ? erro->message() : QString::fromUtf8(e.what());
-            log("Erro no Cálculo das Férias: " + texto);
+                const auto* erro = dynamic_cast<const DatabaseError*>(&e);
+                const QString texto = erro ? erro->message() : QString::fromUtf8(e.what());
+                log("Erro no Cálculo das Férias: " + texto);
+            }
         }
     }
     t.commit();
@@ -374,10 +471,12 @@ ResultadoDaColetiva Coletiva::processar() {
 
 bool Coletiva::calcularofuncionario() {
     const Dataset& f = dm2->funcionarios;
-    const Dataset& c = dm2->cferias;
     const QDate competencia = atual().competenciaatual;
     const int empresa = int(f.field("funemp").asInteger());
     const int cod = int(f.field("funcod").asInteger());
+    const Chave chave(empresa, cod);
+    const Linha c = leituras_.periodo(chave);
+    const Linha l = leituras_.leitura(chave);
     const QDate ipa = f.field("feripa").asDate(), fpa = f.field("ferfpa").asDate();
     const QDate s1 = c.field("ferig1").asDate();
     const QDate funmac = f.field("funmac").asDate();
@@ -409,49 +508,49 @@ bool Coletiva::calcularofuncionario() {
     // 3. A collective vacation before the first year of service.
     const QDate admissao = f.field("funadm").asDate();
     const bool coletivo = admissao.isValid() && o_.inicio < fimdoprazo(admissao, 12);
-    // 4.
+    // 4. A start in the next month brings the competence's monthly data first when it has none.
     if (o_.inicio > ultimodiadomes(competencia)) {
         if (funmac != competencia) {
             log("Cálculo Permitido Somente Para Inicio No Mês Atual no Módulo de Ficha Financeira");
             return false;
         }
-        Dataset q(dm->zco);
-        consulta(q, "select dmeemp from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac ",
-                 {{"emp", empresa}, {"cod", cod}, {"mac", competencia}});
-        if (q.isEmpty()) carregardadosmensais(empresa, cod, competencia);
+        if (l.field("temdados").asInteger() == 0) carregardadosmensais(empresa, cod, competencia);
     }
     // 5.
-    {
-        Dataset q(dm->zco);
-        consulta(q, sqlcoletivas::afastamentos(),
-                 {{"emp", empresa}, {"cod", cod}, {"mac", o_.inicio}, {"fin", o_.fim}});
-        if (!q.isEmpty()) {
-            log("Localizado Afastamento do Funcionário Dentro do Periodo Inicial e Final de Cálculo. Cálculo de "
-                "Férias Não Efetuado");
-            return false;
-        }
+    if (l.field("afastado").asInteger() != 0) {
+        log("Localizado Afastamento do Funcionário Dentro do Periodo Inicial e Final de Cálculo. Cálculo de "
+            "Férias Não Efetuado");
+        return false;
     }
-    // 6.
+    // 6. The month's data of the enjoyment start, brought up to date from the registry when the worker is
+    // in the competence; else the competence's as they stand.
     const QDate mes = primeirodiadomes(o_.inicio);
-    if (funmac == competencia) {
-        carregardadosmensais(empresa, cod, mes);
-    } else {
-        consulta(dm2->dados, sqlmensais::dadosdomes(), {{"emp", empresa}, {"cod", cod}, {"mac", competencia}});
-    }
-    if (dm2->dados.isEmpty()) {
+    const bool atualizar = funmac == competencia;
+    consulta(
+        dados_, sqlcoletivas::dadosdasferias(),
+        {{"emp", empresa}, {"cod", cod}, {"mac", atualizar ? mes : competencia}, {"atu", atualizar ? 1 : 0}});
+    if (dados_.isEmpty()) {
         log("Dados Mensais da Competência Não Localizados. Cálculo de Férias Não Efetuado");
         return false;
     }
+    d_.dmemed = int(dados_.field("dmemed").asInteger());
+    d_.dmemme = int(dados_.field("dmemme").asInteger());
+    d_.dmeudi = dados_.field("dmeudi").asMoney();
+    d_.dmesph = dados_.field("dmesph").asMoney();
+    d_.dmespm = dados_.field("dmespm").asMoney();
+    d_.dmespd = dados_.field("dmespd").asMoney();
     // 7.
     {
-        Dataset q(dm->zco);
-        consulta(q, sqlcoletivas::outrosperiodos(), {{"emp", empresa}, {"cod", cod}});
+        const Dataset& q = leituras_.outros;
+        const auto [primeira, quantas] = leituras_.outrosperiodos(chave);
         bool dentro = false;
-        for (q.first(); !q.eof(); q.next()) {
-            if (q.field("feripa").asDate() == ipa || !temdata(q.field("ferig1").asDate())) continue;
-            const QDate fg1 = q.field("ferfg1").asDate(), fg2 = q.field("ferfg2").asDate();
+        for (int r = primeira; r < primeira + quantas; ++r) {
+            const Linha o(q, r);
+            if (o.field("feripa").asDate() == ipa || !temdata(o.field("ferig1").asDate())) continue;
+            const QDate fg1 = o.field("ferfg1").asDate(), fg2 = o.field("ferfg2").asDate();
             if (fg1.isValid() && o_.inicio <= fg1 && fg1 <= o_.fim) {
-                log("Localizado o Período de Férias Informado Dentro de Outro Período de Férias Já Cálculado");
+                log("Localizado o Período de Férias Informado Dentro de Outro Período de Férias Já "
+                    "Cálculado");
                 dentro = true;
             }
             if (fg2.isValid() && o_.inicio <= fg2 && fg2 <= o_.fim) {
@@ -474,20 +573,18 @@ bool Coletiva::calcularofuncionario() {
     // 9.
     int meses = mesesdeservico(ipa, fpa, mes, coletivo, o_.inicio);
     // 10.
-    a_ = faltasdoperiodo(empresa, cod, ipa, fpa);
+    a_ = l.field("faltas").asMoney();
     // 11. The entitlement, as the individual calculation counts it, without questions.
     const int regime = int(f.field("funrfe").asInteger());
     auto linhadodireito = [&](Money direito) {
         log("Funcionário Com Direito a " + QString("%1").arg(direito.format(",0.00"), 6) +
             " Dias No Período. O Período Gozado+Gozo Informado Tem " +
-            QString("%1").arg(pedidos.format(",0.00"), 6) + " Dias. Cálculo Efetuado Com os Dados Informados");
+            QString("%1").arg(pedidos.format(",0.00"), 6) +
+            " Dias. Cálculo Efetuado Com os Dados Informados");
     };
     Money direito;
     if (regime == 0) {
-        Dataset q(dm->zco);
-        consulta(q, sqlcalculoferias::mesesdeafastamento(),
-                 {{"emp", empresa}, {"cod", cod}, {"ini", ipa}, {"fin", fpa}});
-        const int semdireito = q.isEmpty() ? 0 : int(q.field("mesessemdireito").asInteger());
+        const int semdireito = int(l.field("mesessemdireito").asInteger());
         if (semdireito > 0) {
             mensagem("Cálculo de Férias", "PARA CONHECIMENTO\r\r" + f.field("funnom").asString().trimmed() +
                                               "\rColaborador Com " + QString::number(semdireito) +
@@ -498,11 +595,13 @@ bool Coletiva::calcularofuncionario() {
     } else {
         Money horasdoano;
         if (regime == 1) {
-            QDate w1, w2;
-            janeladefaltas(empresa, cod, ipa, fpa, w1, w2);
             Dataset q(dm->zco);
             consulta(q, sqlcalculoferias::horasdoano(),
-                     {{"emp", empresa}, {"cod", cod}, {"ini", w1}, {"fin", w2}, {"esp", 1}});
+                     {{"emp", empresa},
+                      {"cod", cod},
+                      {"ini", l.field("janelaini").asDate()},
+                      {"fin", l.field("janelafin").asDate()},
+                      {"esp", 1}});
             horasdoano = q.field("horas").asMoney();
         }
         bool excedente = false;
@@ -526,62 +625,42 @@ bool Coletiva::calcularofuncionario() {
     x_ = coletivo && g_ > direito ? g_ - direito : Money();
     // 14.
     int adiantamento = o_.adiantamento;
-    if (adiantamento == 1) {
-        Dataset q(dm->zco);
-        consulta(q, sqlcalculoferias::primeiraparcela(),
-                 {{"emp", empresa},
-                  {"cod", cod},
-                  {"ini", primeirodiadoano(mes)},
-                  {"fin", ultimodiadoano(mes)},
-                  {"pro", 10},
-                  {"esp", 5}});
-        if (!q.isEmpty()) {
-            adiantamento = 0;
-            log("Adiantamento 13Sal Desconsiderado. Localizado Cálculo 13Sal Anterior");
-        }
+    if (adiantamento == 1 && l.field("primeiraparcela").asInteger() != 0) {
+        adiantamento = 0;
+        log("Adiantamento 13Sal Desconsiderado. Localizado Cálculo 13Sal Anterior");
     }
-    // 15. The selected row keeps what the run applied.
-    executar(sqlcoletivas::atualizarselecionado(), {{"igo", o_.inicio},
-                                                    {"fgo", o_.fim},
-                                                    {"fgi", data(o_.fimretorno)},
-                                                    {"abo", o_.abono},
-                                                    {"pag", o_.pagamento},
-                                                    {"dte", o_.adiantamento},
-                                                    {"fdo", o_.dobro},
-                                                    {"mfe", dinheiro(o_.mediaferias)},
-                                                    {"mde", dinheiro(o_.mediadecimo)},
-                                                    {"per", periodo},
-                                                    {"dec", adiantamento == 1 ? "SIM" : "NÃO"},
-                                                    {"emp", empresa},
-                                                    {"cod", cod}});
-    // 16.
+    // 15.
     const EntradasDasFerias e = entradas(adiantamento, periodo, coletivo, mes);
     if (rotina_)
         rotina_(e);
     else
         mediasdeferias(e);
-    executar(sqlcoletivas::gravaropcoes(), {{"usu", atual().usuarioatual},
-                                            {"mac", competencia},
-                                            {"emp", empresa},
-                                            {"cod", cod},
-                                            {"ipa", data(c.field("feripa").asDate())},
-                                            {"fpa", data(c.field("ferfpa").asDate())},
-                                            {"col", coletivo ? 1 : 0},
-                                            {"igo", o_.inicio},
-                                            {"abo", o_.abono},
-                                            {"fgo", o_.fim},
-                                            {"pgt", o_.pagamento},
-                                            {"dec", o_.adiantamento},
-                                            {"pfd", o_.dobro},
-                                            {"iam", o_.imprimirmedias},
-                                            {"ida", o_.imprimirdata},
-                                            {"cnp", o_.novoperiodo},
-                                            {"fgi", data(o_.fimretorno)}});
+    // 16. The selected row keeps what the run applied, and the options are kept for the worker.
+    executar(sqlcoletivas::gravarcoletiva(), {{"emp", empresa},
+                                              {"cod", cod},
+                                              {"usu", atual().usuarioatual},
+                                              {"mac", competencia},
+                                              {"ipa", data(c.field("feripa").asDate())},
+                                              {"fpa", data(c.field("ferfpa").asDate())},
+                                              {"col", coletivo ? 1 : 0},
+                                              {"igo", o_.inicio},
+                                              {"fgo", o_.fim},
+                                              {"fgi", data(o_.fimretorno)},
+                                              {"abo", o_.abono},
+                                              {"pag", o_.pagamento},
+                                              {"dte", o_.adiantamento},
+                                              {"fdo", o_.dobro},
+                                              {"iam", o_.imprimirmedias},
+                                              {"ida", o_.imprimirdata},
+                                              {"cnp", o_.novoperiodo},
+                                              {"mfe", dinheiro(o_.mediaferias)},
+                                              {"mde", dinheiro(o_.mediadecimo)},
+                                              {"per", periodo},
+                                              {"dec", adiantamento == 1 ? "SIM" : "NÃO"}});
     return true;
 }
 
 EntradasDasFerias Coletiva::entradas(int adiantamento, int periodo, bool coletivo, const QDate& mes) const {
-    const Dataset& d = dm2->dados;
     const Dataset& f = dm2->funcionarios;
     auto inteiro = [](const Dataset& ds, const char* c) { return int(ds.field(c).asInteger()); };
     EntradasDasFerias e;
@@ -589,8 +668,8 @@ EntradasDasFerias Coletiva::entradas(int adiantamento, int periodo, bool coletiv
     e.funcionario = inteiro(f, "funcod");
     e.adiantamentodecimo = adiantamento;
     e.periodo = periodo;
-    e.dmemed = inteiro(d, "dmemed");
-    e.dmemme = inteiro(d, "dmemme");
+    e.dmemed = d_.dmemed;
+    e.dmemme = d_.dmemme;
     e.funftr = inteiro(f, "funftr");
     e.diasdeabono = Money::fromInt(o_.abono);
     // The selected row's own values.
@@ -604,7 +683,7 @@ EntradasDasFerias Coletiva::entradas(int adiantamento, int periodo, bool coletiv
     e.functa = f.field("functa").asString();
     e.centro = f.field("centro").asString();
     e.pagamentoemdobro = o_.dobro;
-    e.dmeudi = d.field("dmeudi").asMoney();
+    e.dmeudi = d_.dmeudi;
     e.licencaremunerada = coletivo ? 1 : 0;
     e.mes = mes;
     e.inicioaquisitivo = f.field("feripa").asDate();
@@ -617,9 +696,9 @@ EntradasDasFerias Coletiva::entradas(int adiantamento, int periodo, bool coletiv
     e.funmac = f.field("funmac").asDate();
     e.mediaferiasinformada = o_.mediaferias;
     e.mediadecimoinformada = o_.mediadecimo;
-    e.dmesph = d.field("dmesph").asMoney();
-    e.dmespm = d.field("dmespm").asMoney();
-    e.dmespd = d.field("dmespd").asMoney();
+    e.dmesph = d_.dmesph;
+    e.dmespm = d_.dmespm;
+    e.dmespd = d_.dmespd;
     e.diaslicenca = x_;
     e.diasgozo = g_;
     e.diasfaltas = a_;

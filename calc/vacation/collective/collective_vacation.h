@@ -83,9 +83,11 @@ struct ResultadoDaColetiva {
 };
 
 // The run over every row of dm2->funcionarios (abrirselecionados), with dm->empresas on the
-// establishment. Each worker has his own write transaction: his refusal line is committed, his
-// calculation is committed, and a failure rolls back that worker alone and is logged as "Erro no Cálculo
-// das Férias: " + the error. The routine is mediasdeferias unless another is given (the tests').
+// establishment, in one write transaction committed at the end: what the checks read of every worker is
+// read once before the first, each worker's statements are his own savepoint's, and a failure undoes
+// that worker alone and is logged as "Erro no Cálculo das Férias: " + the error. The selected row moves
+// through the workers without signalling and rests on the first afterwards. The routine is
+// mediasdeferias unless another is given (the tests').
 ResultadoDaColetiva calcularcoletivas(const OpcoesDaColetiva& opcoes,
                                       const std::function<void(const EntradasDasFerias&)>& rotina = {});
 
@@ -104,12 +106,13 @@ namespace sqlcoletivas {
 QString candidatos();         // :emp, :mac, :adm, :cta
 QString selecionados();       // calcfe with fun
 QString periodo();            // :emp, :cod, :ipa -> one row of fer with both enjoyments
+QString periodosdaselecao();  // :emp -> the same for every selected worker (selemp, selcod)
 QString gravarselecionado();  // update or insert into calcfe
 QString limparlog();          // "delete from errofe "
 QString gravarlog();          // insert into errofe
 QString lerlog();             // "select * from errofe order by errseq "
-QString afastamentos();       // :emp, :cod, :mac, :fin
-QString outrosperiodos();     // :emp, :cod
-QString atualizarselecionado(); // update calcfe
-QString gravaropcoes();       // insert into dff
+QString outrosperiodosdaselecao(); // every period of each selected worker, latest first
+QString leiturasdaselecao();  // :ini, :fin, :mac, :ano -> calc_leiturasdacoletiva
+QString dadosdasferias();     // :emp, :cod, :mac, :atu -> the month's values the routine takes
+QString gravarcoletiva();     // the selected row's applied values and the dff row of a calculated worker
 } // namespace sqlcoletivas

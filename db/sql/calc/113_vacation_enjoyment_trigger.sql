@@ -25,15 +25,26 @@ DECLARE ig1 DATE; DECLARE fg1 DATE; DECLARE dg1 NUMERIC(18,4); DECLARE mac1 DATE
 DECLARE mic1 DATE; DECLARE mfc1 DATE;
 DECLARE ig2 DATE; DECLARE fg2 DATE; DECLARE dg2 NUMERIC(18,4); DECLARE mac2 DATE;
 DECLARE mic2 DATE; DECLARE mfc2 DATE;
+DECLARE per INTEGER; DECLARE ig DATE; DECLARE fg DATE; DECLARE dg NUMERIC(18,4); DECLARE mac DATE;
+DECLARE mic DATE; DECLARE mfc DATE;
 BEGIN
-  SELECT COALESCE(SUM(ferdgo), 0) FROM fergozo WHERE feremp = :emp AND fercod = :cod AND feripa = :ipa
-  INTO :dias;
-  SELECT ferigo, ferfgo, ferdgo, cfrmac, cfrmic, cfrmfc FROM fergozo
-  WHERE feremp = :emp AND fercod = :cod AND feripa = :ipa AND ferper = 1
-  INTO :ig1, :fg1, :dg1, :mac1, :mic1, :mfc1;
-  SELECT ferigo, ferfgo, ferdgo, cfrmac, cfrmic, cfrmfc FROM fergozo
-  WHERE feremp = :emp AND fercod = :cod AND feripa = :ipa AND ferper = 2
-  INTO :ig2, :fg2, :dg2, :mac2, :mic2, :mfc2;
+  -- One pass over the period's enjoyment rows (one per enjoyment period, the key's last column).
+  dias = 0;
+  FOR SELECT ferper, ferigo, ferfgo, ferdgo, cfrmac, cfrmic, cfrmfc FROM fergozo
+      WHERE feremp = :emp AND fercod = :cod AND feripa = :ipa
+      INTO :per, :ig, :fg, :dg, :mac, :mic, :mfc
+  DO
+  BEGIN
+    dias = dias + COALESCE(dg, 0);
+    IF (per = 1) THEN
+    BEGIN
+      ig1 = ig; fg1 = fg; dg1 = dg; mac1 = mac; mic1 = mic; mfc1 = mfc;
+    END
+    ELSE IF (per = 2) THEN
+    BEGIN
+      ig2 = ig; fg2 = fg; dg2 = dg; mac2 = mac; mic2 = mic; mfc2 = mfc;
+    END
+  END
   UPDATE fer SET ferdgo = :dias,
                  ferig1 = :ig1, ferfg1 = :fg1, ferdg1 = COALESCE(:dg1, 0), cfrmac1 = :mac1,
                  cfrmic1 = :mic1, cfrmfc1 = :mfc1,

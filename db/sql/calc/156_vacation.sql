@@ -154,6 +154,7 @@ DECLARE achou SMALLINT;
 DECLARE nacompetencia SMALLINT;
 DECLARE r INTEGER;
 DECLARE empreg INTEGER;
+DECLARE comdigitadas SMALLINT;
 
   -- One item of the period, through the shared step (the worker's condition routes it).
   DECLARE PROCEDURE gravar (emp INTEGER, cod INTEGER, mes DATE, per INTEGER, ipa DATE, con INTEGER,
@@ -184,12 +185,14 @@ DECLARE empreg INTEGER;
     RETURN t;
   END
 
-  -- A typed entry of the item for the period, valued by the shared step: 1 when there was one.
+  -- A typed entry of the item for the period, valued by the shared step: 1 when there was one. A worker
+  -- without any typed vacation entry in the month (comdigitadas 0) has none of any item.
   DECLARE FUNCTION digitada (emp INTEGER, cod INTEGER, mes DATE, per INTEGER, ipa DATE, con INTEGER,
-                             competencia DATE, pro INTEGER) RETURNS SMALLINT
+                             competencia DATE, pro INTEGER, comdigitadas SMALLINT) RETURNS SMALLINT
   AS
   DECLARE achou SMALLINT = 0;
   BEGIN
+    IF (comdigitadas = 0) THEN RETURN 0;
     IF (NOT EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mes
                       AND digpro = :pro AND digesp = 3)) THEN
       RETURN 0;
@@ -205,6 +208,11 @@ BEGIN
   mediaferiasinformada = COALESCE(mediaferiasinformada, 0);
   mediadecimoinformada = COALESCE(mediadecimoinformada, 0);
   pisocategoria = COALESCE(pisocategoria, 0);
+  empreg = NULL;
+  empppe = NULL;
+  SELECT empreg, empppe FROM emp WHERE empcod = :emp INTO :empreg, :empppe;
+  comdigitadas = IIF(EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mes
+                                                 AND digesp = 3), 1, 0);
 
   -- 1 to 3: the averages of the period.
   IF (per = 1) THEN
@@ -253,8 +261,6 @@ BEGIN
                                        :centro, :per, :ipa);
   ELSE
   BEGIN
-    empreg = NULL;
-    SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
     item = 9003;
     WHILE (item <= 9005) DO
     BEGIN
@@ -301,7 +307,7 @@ BEGIN
   -- 8 to 10.
   base = IIF(funpag = 1, ROUND(dmeudi * dmespd, 2), dmespm);
   salario = dmespm;
-  IF (digitada(emp, cod, mes, per, ipa, con, competencia, 69) = 1) THEN
+  IF (digitada(emp, cod, mes, per, ipa, con, competencia, 69, comdigitadas) = 1) THEN
     v69 = total(emp, cod, mes, per, ipa, con, competencia, 69);
   ELSE IF (licencaremunerada = 1 AND diaslicenca > 0) THEN
   BEGIN
@@ -312,7 +318,6 @@ BEGIN
   SELECT FIRST 1 premio FROM calc_valorinsalubridade (:emp, :cod, :mes, 3, NULL, NULL, :con, :competencia)
   INTO :insalubridade;
   insalubridade = COALESCE(insalubridade, 0);
-  SELECT empppe FROM emp WHERE empcod = :emp INTO :empppe;
   SELECT funper FROM fun WHERE funemp = :emp AND funcod = :cod INTO :funper;
   IF (empppe = 1 AND funper > 0) THEN
     periculosidade = ROUND(dmespm * ROUND(CAST(funper AS NUMERIC(18,8)) / 100, 4), 2);
@@ -321,7 +326,7 @@ BEGIN
   -- 11: the advance of the 13th salary.
   IF (adiantamentodecimo = 1) THEN
   BEGIN
-    IF (digitada(emp, cod, mes, per, ipa, con, competencia, 20) = 1) THEN
+    IF (digitada(emp, cod, mes, per, ipa, con, competencia, 20, comdigitadas) = 1) THEN
       v20 = total(emp, cod, mes, per, ipa, con, competencia, 20);
     ELSE
     BEGIN
@@ -334,7 +339,7 @@ BEGIN
   END
 
   -- 12: the vacation pay.
-  IF (digitada(emp, cod, mes, per, ipa, con, competencia, 9) = 1) THEN
+  IF (digitada(emp, cod, mes, per, ipa, con, competencia, 9, comdigitadas) = 1) THEN
   BEGIN
     v09 = total(emp, cod, mes, per, ipa, con, competencia, 9);
     base = IIF(diasgozo = 0, base, fn_valordosdias(v09, diasgozo, dmeudi));
@@ -349,7 +354,7 @@ BEGIN
                               fn_textodias(diasgozo), 'D', v09, 0, 0, 0, 0);
   END
   -- 13 and 14: sold days and the days in double.
-  IF (digitada(emp, cod, mes, per, ipa, con, competencia, 13) = 1) THEN
+  IF (digitada(emp, cod, mes, per, ipa, con, competencia, 13, comdigitadas) = 1) THEN
     v13 = total(emp, cod, mes, per, ipa, con, competencia, 13);
   ELSE IF (diasdeabono > 0) THEN
   BEGIN
@@ -357,7 +362,7 @@ BEGIN
     EXECUTE PROCEDURE gravar (emp, cod, mes, per, ipa, con, competencia, 13, funpcc, 'ABONO DE FERIAS',
                               fn_textodias(diasdeabono), 'D', v13, 0, 0, 0, 0);
   END
-  IF (digitada(emp, cod, mes, per, ipa, con, competencia, 75) = 1) THEN
+  IF (digitada(emp, cod, mes, per, ipa, con, competencia, 75, comdigitadas) = 1) THEN
     v75 = total(emp, cod, mes, per, ipa, con, competencia, 75);
   ELSE IF (diasdobro > 0) THEN
   BEGIN
@@ -365,7 +370,7 @@ BEGIN
     EXECUTE PROCEDURE gravar (emp, cod, mes, per, ipa, con, competencia, 75, funpcc, 'FERIAS (EM DOBRO)',
                               fn_textodias(diasdobro), 'D', v75, 0, 0, 0, 0);
   END
-  IF (digitada(emp, cod, mes, per, ipa, con, competencia, 77) = 1) THEN
+  IF (digitada(emp, cod, mes, per, ipa, con, competencia, 77, comdigitadas) = 1) THEN
     v77 = total(emp, cod, mes, per, ipa, con, competencia, 77);
   ELSE IF (abonodobro > 0) THEN
   BEGIN
@@ -381,7 +386,7 @@ BEGIN
   BEGIN
     item = DECODE(i, 1, 37, 2, 38, 3, 76, 78);
     valor = 0;
-    IF (digitada(emp, cod, mes, per, ipa, con, competencia, item) = 1) THEN
+    IF (digitada(emp, cod, mes, per, ipa, con, competencia, item, comdigitadas) = 1) THEN
       valor = total(emp, cod, mes, per, ipa, con, competencia, item);
     ELSE
     BEGIN
@@ -417,7 +422,7 @@ BEGIN
   END
 
   -- 16: the union's vacation bonus, by the absences of the period.
-  IF (digitada(emp, cod, mes, per, ipa, con, competencia, 45) = 1) THEN
+  IF (digitada(emp, cod, mes, per, ipa, con, competencia, 45, comdigitadas) = 1) THEN
     v45 = total(emp, cod, mes, per, ipa, con, competencia, 45);
   ELSE
   BEGIN
@@ -504,9 +509,20 @@ BEGIN
   EXECUTE PROCEDURE sp_totaisadiados;
 
   -- 19: the enjoyment row and its eSocial copy.
-  t510 = total(emp, cod, mes, per, ipa, con, competencia, 5010);
-  t517 = total(emp, cod, mes, per, ipa, con, competencia, 5017);
-  liquido = total(emp, cod, mes, per, ipa, con, competencia, 9005);
+  IF (con = 95) THEN
+    SELECT COALESCE(SUM(IIF(calpro = 5010, calval, 0)), 0), COALESCE(SUM(IIF(calpro = 5017, calval, 0)), 0),
+           COALESCE(SUM(IIF(calpro = 9005, calval, 0)), 0)
+    FROM rco
+    WHERE calemp = :emp AND calcod = :cod AND calmac = :competencia AND calpro IN (5010, 5017, 9005)
+      AND calesp = 3
+    INTO :t510, :t517, :liquido;
+  ELSE
+    SELECT COALESCE(SUM(IIF(calpro = 5010, calval, 0)), 0), COALESCE(SUM(IIF(calpro = 5017, calval, 0)), 0),
+           COALESCE(SUM(IIF(calpro = 9005, calval, 0)), 0)
+    FROM cal
+    WHERE calemp = :emp AND calcod = :cod AND calmac = :mes AND calpro IN (5010, 5017, 9005) AND calesp = 3
+      AND ferper = :per AND feripa = :ipa
+    INTO :t510, :t517, :liquido;
   diasdomes = EXTRACT(DAY FROM DATEADD(-1 DAY TO DATEADD(1 MONTH TO
                 DATEADD(1 - EXTRACT(DAY FROM iniciogozo) DAY TO iniciogozo))));
   UPDATE OR INSERT INTO fergozo (feremp, fercod, functa, feripa, ferfpa, ferigo, ferfgo, ferabo, ferdte,
@@ -553,6 +569,78 @@ BEGIN
     r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM', NULL);
     EXCEPTION;
   END
+END^
+
+-- What a collective run reads of each worker of this connection's selection (calcfe) before it
+-- calculates the first: the leave inside the enjoyment (inicio to fim), the absences of the acquisition
+-- period and the window they were counted in, the months without right by long leaves, whether the
+-- competence has his monthly data and whether the year of the enjoyment (ano) has a first 13th-salary
+-- instalment. No worker's calculation writes what another's reads, so one call serves the run.
+CREATE OR ALTER PROCEDURE calc_leiturasdacoletiva (inicio DATE, fim DATE, competencia DATE, ano INTEGER)
+RETURNS (funemp INTEGER, funcod INTEGER, afastado SMALLINT, faltas NUMERIC(18,4), janelaini DATE,
+         janelafin DATE, mesessemdireito INTEGER, temdados SMALLINT, primeiraparcela SMALLINT)
+AS
+DECLARE ipa DATE;
+DECLARE fpa DATE;
+DECLARE anoini DATE;
+DECLARE anofin DATE;
+BEGIN
+  anoini = CAST(ano || '-01-01' AS DATE);
+  anofin = CAST(ano || '-12-31' AS DATE);
+  FOR SELECT funemp, funcod, feripa, ferfpa FROM calcfe INTO :funemp, :funcod, :ipa, :fpa
+  DO
+  BEGIN
+    afastado = IIF(EXISTS (SELECT 1 FROM faf
+                           WHERE funemp = :funemp AND funcod = :funcod AND ativo = 1
+                             AND ((funret IS NULL AND funafa <= :fim)
+                               OR (funret IS NOT NULL AND funafa >= :inicio AND funafa <= :fim)
+                               OR (funret IS NOT NULL AND :inicio >= funafa AND :fim <= funret)
+                               OR (funret IS NOT NULL AND funret >= :inicio AND funret <= :fim))), 1, 0);
+    faltas = NULL;
+    janelaini = NULL;
+    janelafin = NULL;
+    SELECT dias, ini, fin FROM calc_faltasdoperiodo (:funemp, :funcod, :ipa, :fpa)
+    INTO :faltas, :janelaini, :janelafin;
+    EXECUTE PROCEDURE mesesdeafastamento (:funemp, :funcod, :ipa, :fpa) RETURNING_VALUES :mesessemdireito;
+    temdados = IIF(EXISTS (SELECT 1 FROM dme WHERE dmeemp = :funemp AND dmecod = :funcod
+                                               AND dmemac = :competencia), 1, 0);
+    primeiraparcela = IIF(EXISTS (SELECT 1 FROM cal WHERE calemp = :funemp AND calcod = :funcod
+                                                      AND calmac >= :anoini AND calmac <= :anofin
+                                                      AND calpro = 10 AND calesp = 5), 1, 0);
+    SUSPEND;
+  END
+END^
+
+-- The monthly data a vacation calculation takes from the worker's month (mac): brought up to date from
+-- the registry first (sp_dadosdofuncionario) when atualizar is 1. No row when the month has none.
+CREATE OR ALTER PROCEDURE calc_dadosdasferias (emp INTEGER, cod INTEGER, mac DATE, atualizar SMALLINT)
+RETURNS (dmemed INTEGER, dmemme INTEGER, dmeudi NUMERIC(18,4), dmesph NUMERIC(18,4), dmespm NUMERIC(18,4),
+         dmespd NUMERIC(18,4))
+AS
+BEGIN
+  IF (atualizar = 1) THEN EXECUTE PROCEDURE sp_dadosdofuncionario (:emp, :cod, :mac);
+  FOR SELECT dmemed, dmemme, dmeudi, dmesph, dmespm, dmespd FROM dme
+      WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
+      INTO :dmemed, :dmemme, :dmeudi, :dmesph, :dmespm, :dmespd
+  DO SUSPEND;
+END^
+
+-- A worker calculated by a collective run: his selected row keeps the enjoyment the run applied (decimo,
+-- the grid's "50% 13º", tells the advance he was given; dte is the field's choice) and his options are
+-- kept for the vacation documents, without an enjoyment period number.
+CREATE OR ALTER PROCEDURE calc_gravarcoletiva (emp INTEGER, cod INTEGER, usu INTEGER, mac DATE, ipa DATE,
+  fpa DATE, col SMALLINT, igo DATE, fgo DATE, fgi DATE, abo INTEGER, pag DATE, dte SMALLINT, fdo SMALLINT,
+  iam SMALLINT, ida SMALLINT, cnp SMALLINT, mfe NUMERIC(18,4), mde NUMERIC(18,4), per INTEGER,
+  decimo VARCHAR(3))
+AS
+BEGIN
+  UPDATE calcfe SET ferigo = :igo, ferfgo = :fgo, ferfgi = :fgi, ferabo = :abo, cfrpag = :pag, ferdte = :dte,
+                    ferfdo = :fdo, medfer = :mfe, meddec = :mde, periodof = :per, decimo = :decimo
+  WHERE funemp = :emp AND funcod = :cod;
+  INSERT INTO dff (dffusu, dffmac, dffseq, dffemp, dffcod, feripa, ferfpa, fercol, ferigo, ferabo, ferfgo, ferpgt,
+                   ferdec, ferpfd, feriam, ferida, fercnp, ferfgi)
+  VALUES (:usu, :mac, GEN_ID(GEN_DFFSEQ_ID, 1), :emp, :cod, :ipa, :fpa, :col, :igo, :abo, :fgo, :pag, :dte, :fdo,
+          :iam, :ida, :cnp, :fgi);
 END^
 
 SET TERM ; ^

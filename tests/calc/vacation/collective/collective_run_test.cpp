@@ -23,6 +23,22 @@ TEST_F(Selection, ConditionInDismissalIsRefusedWithTheMessageAndSkippedSilentlyB
     EXPECT_EQ(c.row(), 0);
 }
 
+// ">>>" writes its workers in one transaction: a failure on one of them leaves none selected.
+TEST_F(Selection, InsertAllWritesEveryWorkerOrNone) {
+    trabalhador(1);
+    trabalhador(2);
+    trabalhador(3);
+    db.exec("create trigger tr_teste_calcfe for calcfe before insert as begin "
+            "if (new.funcod = 2) then new.funemp = null; end");
+    Dataset c(tdm.zco);
+    ASSERT_TRUE(candidato(c, 1));
+    EXPECT_THROW(selecionartodos(c, 1, competencia), DatabaseError);
+    EXPECT_EQ(contar("select count(*) from calcfe"), 0);
+    db.exec("drop trigger tr_teste_calcfe");
+    EXPECT_EQ(selecionartodos(c, 1, competencia), 3);
+    EXPECT_EQ(contar("select count(*) from calcfe"), 3);
+}
+
 TEST_F(Selection, AnOlderPendingPeriodComesFirst) {
     trabalhador(1, "2020-01-01", "2023-01-01", "2023-12-31");
     db.exec("insert into fer (feremp, fercod, feripa, ferfpa) values (1, 1, '2024-01-01', '2024-12-31')");
@@ -274,6 +290,36 @@ TEST_F(CollectiveRun, AFailingWorkerRollsBackAloneAndIsLogged) {
     EXPECT_EQ(selecionado(2, "coalesce (ferigo, 'none')"), "none");
     EXPECT_EQ(db.scalar("select count(*) from dff where dffcod=2"), "0");
     EXPECT_EQ(db.scalar("select count(*) from dff"), "2");
+}
+
+// A failure inside the vacation routine itself (here the enjoyment row refused) undoes that worker whole,
+// with the remark logged for him before it, and the workers around him are calculated.
+TEST_F(CollectiveRun, AFailureInsideTheRoutineUndoesThatWorkerAndHisRemarksAlone) {
+    for (int cod : {1, 2, 3}) {
+        trabalhador(cod, "2020-01-01", "2024-11-01", "2025-10-31");
+        preparar(cod);
+    }
+    selecionar({1, 2, 3});
+    db.exec("create trigger tr_teste_fergozo for fergozo before insert as begin "
+            "if (new.fercod = 2) then new.feremp = null; end");
+    if (tdm.zco.inTransaction()) tdm.zco.endRead();
+    abrirselecionados();
+    const ResultadoDaColetiva r = calcularcoletivas(opcoes());
+    EXPECT_EQ(r.calculados, 2);
+    EXPECT_EQ(r.ignorados, 1);
+    const QStringList l = log();
+    ASSERT_EQ(l.size(), 3) << l.join("\n").toStdString();
+    EXPECT_TRUE(l[0].startsWith("1|1|Funcionário Com Direito a"));
+    EXPECT_TRUE(l[1].startsWith("2|2|Erro no Cálculo das Férias: ")) << l[1].toStdString();
+    EXPECT_TRUE(l[2].startsWith("3|3|Funcionário Com Direito a"));
+    EXPECT_EQ(contar("select count(*) from cal where calcod=2 and calesp=3"), 0);
+    EXPECT_GT(contar("select count(*) from cal where calcod=1 and calesp=3"), 0);
+    EXPECT_GT(contar("select count(*) from cal where calcod=3 and calesp=3"), 0);
+    EXPECT_EQ(selecionado(2, "coalesce (ferigo, 'none')"), "none");
+    EXPECT_EQ(selecionado(3, "ferigo || ''"), "2025-06-01");
+    EXPECT_EQ(contar("select count(*) from dff where dffcod=2"), 0);
+    EXPECT_EQ(contar("select count(*) from dff"), 2);
+    db.exec("drop trigger tr_teste_fergozo");
 }
 
 TEST_F(CollectiveRun, AWorkerWithoutTheCompetencesMonthlyDataIsLogged) {

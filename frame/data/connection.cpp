@@ -314,6 +314,7 @@ void Connection::startTransaction(bool readOnly) {
 void Connection::endUnwritten() {
     inTransaction_ = false;
     readTransaction_ = false;
+    written_ = false; // a write refused by a read-only transaction left nothing
     QSqlDatabase db = database();
     if (!db.commit()) db.rollback();
 }

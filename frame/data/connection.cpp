@@ -3,6 +3,7 @@
 #include "frame/core/end_signals.h"
 #include "frame/data/database_errors.h"
 
+#include <QAbstractEventDispatcher>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -41,7 +42,12 @@ TransacoesDosDrivers& transacoesdosdrivers() {
 }
 
 // The transaction parameters the driver would get by default (write, snapshot, wait) with a limit on
-// the wait.
+// the wait; or those of a transaction that only reads: read only, read committed, record version (a
+// read takes the latest committed version of a row and never waits for one another transaction holds).
+// Firebird 3 starts a read-only read-committed transaction pre-committed: it holds back neither the
+// oldest active nor the oldest snapshot transaction, so kept open from read to read it stops no garbage
+// collection (read_transaction_test checks it on the monitoring tables). Unlike a snapshot, a statement
+// in it sees a commit made while it fetches its rows; the data layer fetches them all at once.
 std::vector<char> parametrosdatransacao(int segundos, bool consulta) {
     std::vector<char> tpb = consulta ? std::vector<char>{isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
                                                          isc_tpb_rec_version, isc_tpb_wait}
@@ -259,9 +265,15 @@ void Connection::open(const ConnectionSettings& settings) {
         if (mensagem.startsWith("Não Foi Possível Abrir o Banco de Dados")) throw DatabaseError(mensagem, text);
         throw DatabaseError("Não Foi Possível Conectar ao Banco de Dados " + banco + "\n" + mensagem, text);
     }
+    if (QAbstractEventDispatcher* laco = QAbstractEventDispatcher::instance()) {
+        idleWatch_ = std::make_unique<QObject>();
+        QObject::connect(laco, &QAbstractEventDispatcher::aboutToBlock, idleWatch_.get(), [this] { endIdleRead(); });
+    }
 }
 
 void Connection::close() {
+    idleWatch_.reset();
+    writingReads_.clear();
     forgetStatements();
     schemaQuery_.reset();
     schemaNumber_ = -1;
@@ -273,6 +285,7 @@ void Connection::close() {
         db.close();
     }
     inTransaction_ = false;
+    readTransaction_ = false;
     written_ = false;
     statementColumns_.clear();
 }
@@ -283,19 +296,52 @@ bool Connection::isOpen() const {
 
 QSqlDatabase Connection::database() const { return QSqlDatabase::database(name_, false); }
 
-void Connection::ensureTransaction() {
-    if (inTransaction_) return;
+void Connection::startTransaction(bool readOnly) {
     QSqlDatabase db = database();
     esperadaproximatransacao = esperaPorBloqueio_;
     transacaodaconexao = true;
-    consultadaproximatransacao = somenteConsulta_;
+    consultadaproximatransacao = readOnly;
     const bool iniciada = db.transaction();
     consultadaproximatransacao = false;
     transacaodaconexao = false;
     esperadaproximatransacao = kEsperaPorBloqueio;
     if (!iniciada) throw erronobanco(db.lastError());
     inTransaction_ = true;
+    readTransaction_ = readOnly;
     ++transaction_;
+}
+
+void Connection::endUnwritten() {
+    inTransaction_ = false;
+    readTransaction_ = false;
+    written_ = false; // a write refused by a read-only transaction left nothing
+    QSqlDatabase db = database();
+    if (!db.commit()) db.rollback();
+}
+
+void Connection::ensureTransaction() {
+    if (inTransaction_ && (!readTransaction_ || somenteConsulta_)) return;
+    if (inTransaction_) endUnwritten();
+    startTransaction(somenteConsulta_);
+}
+
+void Connection::ensureReadTransaction() {
+    if (inTransaction_) {
+        if (written_) return;
+        if (readTransaction_ && (writeScopes_ == 0 || somenteConsulta_)) return;
+        // Holds nothing but reads: ended, so that the read sees the rows others committed since.
+        endUnwritten();
+    }
+    startTransaction(somenteConsulta_ || writeScopes_ == 0);
+}
+
+void Connection::ensureFreshReadTransaction() {
+    if (inTransaction_ && !written_) endUnwritten();
+    ensureTransaction();
+}
+
+void Connection::endIdleRead() {
+    if (inTransaction_ && readTransaction_ && !written_) endUnwritten();
 }
 
 std::shared_ptr<QSqlQuery> Connection::preparedStatement(const QString& sql, bool& fresh) {
@@ -349,18 +395,11 @@ qint64 Connection::schemaNumber() {
     return numero;
 }
 
-void Connection::ensureFreshReadTransaction() {
-    if (inTransaction_ && !written_) {
-        inTransaction_ = false;
-        if (!database().commit()) database().rollback();
-    }
-    ensureTransaction();
-}
-
 void Connection::commit() {
     if (!inTransaction_) return;
     QSqlDatabase db = database();
     inTransaction_ = false;
+    readTransaction_ = false;
     written_ = false;
     if (!db.commit()) {
         const DatabaseError erro = erronobanco(db.lastError());
@@ -372,6 +411,7 @@ void Connection::commit() {
 void Connection::rollback() {
     if (!inTransaction_) return;
     inTransaction_ = false;
+    readTransaction_ = false;
     written_ = false;
     database().rollback();
 }
@@ -382,9 +422,7 @@ void Connection::endRead() {
         rollback();
         return;
     }
-    inTransaction_ = false;
-    QSqlDatabase db = database();
-    if (!db.commit()) db.rollback();
+    endUnwritten();
 }
 
 std::function<bool()> Connection::cancelOperation() {

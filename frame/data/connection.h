@@ -2,6 +2,8 @@
 #include "frame/core/connection_settings.h"
 
 #include <QHash>
+#include <QObject>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVector>
@@ -23,8 +25,11 @@ struct ResultColumn {
 
 // One database connection with explicit transactions, as the program's statements expect: the first
 // statement after a commit or rollback opens a transaction, and nothing is written until commit().
-// Reads see what others committed meanwhile (read committed): the driver only starts snapshot
-// transactions, so a read that finds a transaction holding nothing but reads ends it and starts anew.
+// Reads see what others committed meanwhile (read committed). A read outside a write runs in the
+// reads' own transaction, read only and read committed, kept from read to read: Firebird starts such a
+// transaction pre-committed, so it sees each statement's latest commits and holds back no garbage
+// collection, and a read needs neither a commit nor a start. A statement that writes ends it and runs
+// in a write transaction (write, snapshot, wait), which reads then share until commit or rollback.
 class Connection {
 public:
     // Seconds a transaction waits for a row that another transaction (another workstation) holds
@@ -43,11 +48,24 @@ public:
     bool isOpen() const;
     QSqlDatabase database() const;
 
-    // Opens the transaction when none is open; the data layer calls it before each statement.
+    // Before a statement that may write: the open write transaction, else a new one (the reads' own
+    // transaction ends first).
     void ensureTransaction();
-    // Before a statement that only reads: a transaction that has written nothing is ended first, so
-    // that the read sees the rows other connections committed since it began.
+    // Before a statement that only reads: the open write transaction when it holds writes (the read
+    // sees its rows), else the reads' own transaction. Inside a WriteTransaction that has not written
+    // yet each read begins a write transaction anew, which the write then goes on in: the write sees
+    // the rows as its last read saw them, and fails on a row another user changed since.
+    void ensureReadTransaction();
+    // Before a write that must see what others committed up to now: a transaction that holds no
+    // writes ends, and a write transaction begins.
     void ensureFreshReadTransaction();
+    // A statement that only reads but writes through a procedure: it fails in the reads' own
+    // transaction, and from now on (by its text) runs as the reads of a write do, in a transaction of
+    // its own that the next read, commit() or endRead() commits.
+    bool readsWrite(const QString& sql) const { return writingReads_.contains(sql); }
+    void markReadsWrite(const QString& sql) { writingReads_.insert(sql); }
+    // True while the open transaction is the reads' own (read only), in which a write fails.
+    bool inReadTransaction() const { return inTransaction_ && readTransaction_; }
     // After a statement that may write: the transaction holds work that only commit() may end. A read
     // transaction that turns to writing checks the kept statements again (it may have begun before a
     // change of the schema).
@@ -55,6 +73,14 @@ public:
         if (!written_) checkedTransaction_ = 0;
         written_ = true;
     }
+    // A WriteTransaction begins and ends (they may nest): reads before its first write begin the
+    // transaction it writes in.
+    void beginWriteScope() { ++writeScopes_; }
+    void endWriteScope() {
+        if (writeScopes_ > 0) --writeScopes_;
+    }
+    // The transactions this connection started, for tests and diagnostics.
+    quint64 transactionsStarted() const { return transaction_; }
     bool inTransaction() const { return inTransaction_; }
     // True while the transaction holds writes that neither commit() nor rollback() ended yet.
     bool holdsWrites() const { return inTransaction_ && written_; }
@@ -63,6 +89,7 @@ public:
     // The transactions this connection starts from now on only read, and read what others committed
     // (read committed): a statement that writes fails in them.
     void setSomenteConsulta(bool somente) { somenteConsulta_ = somente; }
+    bool somenteConsulta() const { return somenteConsulta_; }
     // What asks the server to cancel the statement running on this connection, taken on the connection's
     // thread and called from another one; the statement fails with the server's cancel error. It answers
     // false when there was nothing to ask.
@@ -95,6 +122,14 @@ private:
     // Whether the kept statements may serve the open transaction: the schema unchanged since they were
     // prepared. Statements are kept past their transaction only while the number can be read.
     bool keptStatementsValid();
+    void startTransaction(bool readOnly);
+    // Ends the reads' own transaction when the thread waits for the user (its event loop is about to
+    // block), so that a kept statement is checked against the schema, and what a procedure keeps for
+    // its transaction is read anew, once per piece of work.
+    void endIdleRead();
+    void endUnwritten(); // commits the open transaction, which holds no writes
+    QSet<QString> writingReads_;
+    std::unique_ptr<QObject> idleWatch_;
     qint64 schemaNumber(); // -1 when it cannot be read
     std::shared_ptr<QSqlQuery> schemaQuery_;
     qint64 schemaNumber_ = -1;
@@ -103,6 +138,8 @@ private:
     quint64 checkedTransaction_ = 0; // the last one in which the kept statements were checked
     bool inTransaction_ = false;
     bool written_ = false;
+    bool readTransaction_ = false; // the open transaction only reads (read committed)
+    int writeScopes_ = 0;
     int esperaPorBloqueio_ = kEsperaPorBloqueio;
     bool somenteConsulta_ = false;
 };

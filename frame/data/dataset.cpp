@@ -320,11 +320,23 @@ void Dataset::run(bool wantRows, int* affected) {
     static const QRegularExpression bloqueio(QStringLiteral("\\bfor\\s+update\\b|\\bwith\\s+lock\\b"),
                                              QRegularExpression::CaseInsensitiveOption);
     const bool soLeitura = leitura.match(p.sql).hasMatch() && !bloqueio.match(p.sql).hasMatch();
-    if (soLeitura)
-        connection_.ensureFreshReadTransaction();
-    else
+    if (!soLeitura) {
         connection_.ensureTransaction();
-    if (!soLeitura) connection_.markWritten();
+        connection_.markWritten();
+    } else if (connection_.readsWrite(p.sql)) {
+        connection_.ensureFreshReadTransaction();
+    } else {
+        connection_.ensureReadTransaction();
+    }
+    // A select of a procedure that writes is refused by the reads' own transaction: it runs again in
+    // a transaction that may write, as it ran before the reads had their own.
+    const auto escreveNaLeitura = [&](const QSqlError& erro) {
+        if (!soLeitura || !connection_.inReadTransaction() || connection_.somenteConsulta() ||
+            !textodoservidor(erro).contains(QLatin1String("read-only transaction"), Qt::CaseInsensitive))
+            return false;
+        connection_.markReadsWrite(p.sql);
+        return true;
+    };
     QList<ValorEnviado> enviados;
     for (const auto& [nome, valor] : params_)
         enviados.append(ValorEnviado{nome, valor});
@@ -354,6 +366,7 @@ void Dataset::run(bool wantRows, int* affected) {
     if (!q.exec()) {
         const QSqlError erro = q.lastError();
         connection_.forgetStatement(p.sql);
+        if (escreveNaLeitura(erro)) return run(wantRows, affected);
         throw erronobanco(erro, enviados);
     }
     if (affected) *affected = q.numRowsAffected();
@@ -400,6 +413,7 @@ void Dataset::run(bool wantRows, int* affected) {
         if (q.lastError().isValid()) {
             const QSqlError erro = q.lastError();
             connection_.forgetStatement(p.sql);
+            if (escreveNaLeitura(erro)) return run(wantRows, affected);
             throw erronobanco(erro, enviados);
         }
     }

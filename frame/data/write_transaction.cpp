@@ -4,18 +4,22 @@
 
 #include <QSqlQuery>
 
-WriteTransaction::WriteTransaction(Connection& connection) : connection_(connection) {}
+WriteTransaction::WriteTransaction(Connection& connection) : connection_(connection) {
+    connection_.beginWriteScope();
+}
 
 WriteTransaction::~WriteTransaction() {
-    if (!ended_) connection_.rollback();
+    if (!ended_) rollback();
 }
 
 void WriteTransaction::commit() {
+    if (!ended_) connection_.endWriteScope();
     ended_ = true;
     connection_.commit(); // a failed commit rolls back inside Connection
 }
 
 void WriteTransaction::rollback() {
+    if (!ended_) connection_.endWriteScope();
     ended_ = true;
     connection_.rollback();
 }

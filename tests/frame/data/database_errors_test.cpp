@@ -65,10 +65,10 @@ TEST_F(TwoWorkstationsTest, EveryConnectionWaitsALimitedTime) {
     primeira.rollback();
 }
 
-// A row changed and committed by another workstation after this transaction began: the update conflict
-// is told in Portuguese, not with the server's "deadlock".
+// A row changed and committed by another workstation after this write's transaction began (at its read):
+// the update conflict is told in Portuguese, not with the server's "deadlock".
 TEST_F(TwoWorkstationsTest, AConflictWithACommittedChangeIsTranslated) {
-    segunda.ensureTransaction();
+    WriteTransaction escrita(segunda);
     exec(segunda, "select a from t");
     runWrite(primeira, [&] { exec(primeira, "update t set b = 'um' where a = 1"); });
     try {
@@ -78,7 +78,7 @@ TEST_F(TwoWorkstationsTest, AConflictWithACommittedChangeIsTranslated) {
         EXPECT_EQ(e.message(), emuso);
         EXPECT_TRUE(e.serverText().contains("update conflicts")) << e.serverText().toStdString();
     }
-    segunda.rollback();
+    escrita.rollback();
     EXPECT_EQ(db.scalar("select b from t where a = 1"), "um");
 }
 

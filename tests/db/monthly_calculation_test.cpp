@@ -1187,17 +1187,7 @@ TEST_F(MonthlyCalculation, TheTotalsOfOnePassLeaveTheRowsOfTheFormerTotals) {
     db.exec("update pro set proesp = 1 where empreg = 1 and procod = 73");
     digitar(6, 73, "digval", "200");
     digitar(9, 9020, "digval", "1234.56");
-    auto linhas = [&](const QString& tabela, const QString& filtro) {
-        const QString colunas = db.scalar(
-            QString("select list ('coalesce (cast (' || trim (rdb$field_name) || ' as varchar (60)), ''-'')', "
-                    "' || ''|'' || ') from rdb$relation_fields where rdb$relation_name = '%1'")
-                .arg(tabela.toUpper()));
-        QStringList r = db.scalar(QString("select list (%1, ascii_char (10)) from %2 where %3")
-                                      .arg(colunas, tabela, filtro))
-                            .split('\n');
-        r.sort();
-        return r;
-    };
+    auto linhas = [&](const QString& tabela, const QString& filtro) { return db.wholeRows(tabela, filtro); };
     auto resultado = [&] {
         for (int cod = 1; cod <= 9; ++cod) {
             if (cod == 5) calcular(cod, 2);

@@ -787,18 +787,7 @@ TEST_F(TerminationCalculation, TheFiveBasesOfOnePassLeaveTheRowsOfTheFormerTotal
     }
     db.exec("update dme set dmeirf=2 where dmeemp=1 and dmecod=2");
     db.exec("update dme set dmesfa=2 where dmeemp=1 and dmecod=4");
-    // Every column of each row, the rows sorted.
-    auto linhas = [&](const QString& tabela, const QString& filtro) {
-        const QString colunas = db.scalar(
-            QString("select list ('coalesce (cast (' || trim (rdb$field_name) || ' as varchar (60)), ''-'')', "
-                    "' || ''|'' || ') from rdb$relation_fields where rdb$relation_name = '%1'")
-                .arg(tabela.toUpper()));
-        QStringList r = db.scalar(QString("select list (%1, ascii_char (10)) from %2 where %3")
-                                      .arg(colunas, tabela, filtro))
-                            .split('\n');
-        r.sort();
-        return r;
-    };
+    auto linhas = [&](const QString& tabela, const QString& filtro) { return db.wholeRows(tabela, filtro); };
     auto resultado = [&] {
         for (const Rescisao& r : casos)
             calcular(r);

@@ -54,6 +54,17 @@ QString TempDatabase::scalar(const QString& sql) const {
     return value;
 }
 
+QStringList TempDatabase::wholeRows(const QString& table, const QString& filter) const {
+    const QString columns = scalar(
+        QString("select list ('coalesce (cast (' || trim (rdb$field_name) || ' as varchar (60)), ''-'')', "
+                "' || ''|'' || ') from rdb$relation_fields where rdb$relation_name = '%1'")
+            .arg(table.toUpper()));
+    QStringList rows =
+        scalar(QString("select list (%1, ascii_char (10)) from %2 where %3").arg(columns, table, filter)).split('\n');
+    rows.sort();
+    return rows;
+}
+
 void TempDatabase::clearLegalTables() const {
     withConnection(settings(), [&](Connection& c) {
         c.ensureTransaction();

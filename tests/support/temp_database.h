@@ -2,6 +2,7 @@
 #include "frame/data/connection.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -20,6 +21,9 @@ public:
     void exec(const QString& sql) const;
     // First column of the first row of a query, as text ("" when there is no row).
     QString scalar(const QString& sql) const;
+    // Every column of the table's rows that match the filter, one text a row ("-" for null, "|"
+    // between columns), sorted: two ways of writing the same rows compare whole.
+    QStringList wholeRows(const QString& table, const QString& filter) const;
 
     // Deletes the INSS and income-tax bands and the monthly indices the template was born with (the
     // public lists), for a test that builds its own tables and must find no other in force.

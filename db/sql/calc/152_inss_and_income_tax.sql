@@ -478,8 +478,9 @@ END^
 -- simplified monthly discount replaces the legal deductions (INSS, dependants, alimony, complementary
 -- pension) when it is larger, as the law gives the more favourable; the reduction of the competence
 -- then applies on the taxable income before any deduction.
--- Cash regime (the establishment's emprir 1): a worker whose termination is in progress (condition 83)
--- and paid on or before the month's last day is taxed on the month together with the other payment of
+-- Cash regime (the establishment's emprir 1): a worker whose termination is in progress (condition 83,
+-- which the termination being calculated, kind 4, counts as before the run records it in fun, so that a
+-- first calculation and a recalculation tax alike) and paid on or before the month's last day is taxed on the month together with the other payment of
 -- the month: the fortnightly advance's base and dependants' deduction (kind 2) when it has a base, else
 -- the monthly payroll's of the previous month; what those withheld (5002 of the previous month's
 -- payroll, 5021 of the month's advance) is deducted from the tax, and the amount added is written as a
@@ -513,7 +514,7 @@ BEGIN
   renda = base + legais;
 
   SELECT emprir FROM emp WHERE empcod = :emp INTO :regime;
-  condicao = COALESCE(con, condicao);
+  condicao = COALESCE(con, IIF(esp = 4 AND condicao < 83, 83, condicao));
   IF (regime = 1 AND condicao = 83 AND pagamento <= DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac))) THEN
   BEGIN
     caixa = 1;

@@ -136,6 +136,31 @@ TEST_F(TerminationRun, TheCashRegimeFollowsThePaymentDateInformedForTheRun) {
     encerrarsimulacao(1, 1, simulacao.mes, simulacao.entradas);
 }
 
+// The same cash regime on the worker's first calculation, simulated and official: the run records
+// condition 83 in fun only after the procedure, and the termination being calculated counts as one in
+// progress already, so ANA is taxed with May's payroll from the start (94.76, worked above), not alone
+// (0) until a recalculation finds the condition the first run left.
+TEST_F(TerminationRun, TheCashRegimeTaxesTheFirstCalculationAsTheRecalculation) {
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) values (1, 1, '2025-05-01', 1, "
+            "9020, 2000, 2)");
+    db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, caltip) values (1, 1, '2025-05-01', 1, "
+            "5002, 20, 0)");
+    db.exec("update emp set emprir=1 where empcod=1");
+    ASSERT_LT(n("select funcon from fun where funcod=1"), 81);
+    auto imposto = [&] {
+        return s("select coalesce (sum (calval), 0) from cal where calcod=1 and calesp=4 and calpro=5002");
+    };
+    const ResultadoDaRescisao simulacao = rodar(true, informada());
+    EXPECT_EQ(imposto(), "94.76");
+    encerrarsimulacao(1, 1, simulacao.mes, simulacao.entradas);
+    ASSERT_LT(n("select funcon from fun where funcod=1"), 81);
+    rodar(false, informada());
+    EXPECT_EQ(imposto(), "94.76");
+    EXPECT_EQ(n("select count(*) from cal where calcod=1 and calesp=4 and calpro=9020 and calval=2000"), 1);
+    rodar(false, informada());
+    EXPECT_EQ(imposto(), "94.76");
+}
+
 TEST_F(TerminationRun, BankOfHoursBalanceAsAnEntry) {
     struct Caso {
         const char* saldo;

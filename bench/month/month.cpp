@@ -374,8 +374,8 @@ void month(int n) {
         }
         std::fprintf(stderr, "\n");
     });
-    // An admission reads every worker registered before him once: the check of the same bank account under
-    // another CPF, whose statement no index serves.
+    // An admission checks the same bank account under another CPF over every worker registered before
+    // him (ix_fun_conta serves it): the check alone, with the whole office registered.
     const Timed check = timed(c, 1, [&] { contaduplicada(workers.last().cpf, m.banco, "12345", "00000-0"); });
     figures << [&] {
         printFigure("registries: workers admitted (admitir: the worker, his children, overtime and absences)",

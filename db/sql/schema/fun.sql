@@ -470,3 +470,6 @@ CREATE INDEX ix_fun_lotacao ON fun (empreg, lotacao);
 
 -- The eSocial events name a worker by his employer and CPF, whatever his records.
 CREATE INDEX ix_fun_funcpf ON fun (empreg, funcpf);
+
+-- The admission's check of the same bank account under another CPF.
+CREATE INDEX ix_fun_conta ON fun (funbco, funcag, funcco);

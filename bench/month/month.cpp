@@ -374,8 +374,8 @@ void month(int n) {
         }
         std::fprintf(stderr, "\n");
     });
-    // An admission reads every worker registered before him once: the check of the same bank account under
-    // another CPF, whose statement no index serves.
+    // An admission checks the same bank account under another CPF over every worker registered before
+    // him (ix_fun_conta serves it): the check alone, with the whole office registered.
     const Timed check = timed(c, 1, [&] { contaduplicada(workers.last().cpf, m.banco, "12345", "00000-0"); });
     figures << [&] {
         printFigure("registries: workers admitted (admitir: the worker, his children, overtime and absences)",
@@ -475,6 +475,9 @@ void month(int n) {
     // again at the end.
     ServidoreSocialFalso server(QStringLiteral("aceito"), QStringLiteral("eco"), false, std::max(600, n));
     server.configurar(*component, program.path());
+    // The fake server checks each batch's schema and signatures in Python: on a busy machine a batch of 50
+    // takes longer than the program's 5 seconds, and a batch timed out would end the run.
+    component->Configuracoes.WebServices().setTimeOut(120000);
     Transport transport;
     recordTransport(*component, transport);
 
@@ -512,6 +515,8 @@ void month(int n) {
         transport = Transport();
         const Timed t = timed(c, n, [&] { step.send(); });
         sendings << std::pair{t, transport};
+        // Its figures come with the floors, at the end: the progress of a long run meanwhile.
+        std::fprintf(stderr, "  eSocial: %s sent in %.0f ms\n", qPrintable(step.name), t.ms);
     }
     QList<EventoDoMes> events;
     figures << [&] {

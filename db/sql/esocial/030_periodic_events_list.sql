@@ -7,7 +7,10 @@
 -- the list's choice of calculation, which the lists do not use.
 --
 -- A worker's calculated items are found through its records (establishment and code) of the employer
--- with that CPF.
+-- with that CPF: each statement goes from fun by the employer and CPF (ix_fun_funcpf) to each record's
+-- rows of cal by their key (ix_cal). A join of cal and fun would leave the planner free to start from
+-- cal and read the month's rows of every worker for each one (a new database's indexes have no
+-- statistics); the outer join keeps fun first, and the rows of cal it finds are the same.
 
 SET TERM ^ ;
 
@@ -75,20 +78,20 @@ BEGIN
     complementar = '';
     valor = 0;
     calculado = 0;
-    FOR SELECT DISTINCT c.calesp FROM cal c
-        JOIN fun f ON (f.funemp = c.calemp AND f.funcod = c.calcod)
-        WHERE f.empreg = :emprega AND f.funcpf = :funcpf AND c.calmac = :meseano AND c.calesp <= 7 AND
-              IIF(c.calesp = 1, c.calpro = 9005, c.calpro = 9003 AND c.calval > 0)
+    FOR SELECT DISTINCT c.calesp FROM fun f
+        LEFT JOIN cal c ON (c.calemp = f.funemp AND c.calcod = f.funcod AND c.calmac = :meseano AND c.calesp <= 7 AND
+                            IIF(c.calesp = 1, c.calpro = 9005, c.calpro = 9003 AND c.calval > 0))
+        WHERE f.empreg = :emprega AND f.funcpf = :funcpf AND c.calesp IS NOT NULL
         INTO :tipo
     DO
     BEGIN
       IF (tipo = 1) THEN
       BEGIN
-        SELECT FIRST 1 c.calval FROM cal c
-          JOIN fun f ON (f.funemp = c.calemp AND f.funcod = c.calcod)
-        WHERE f.empreg = :emprega AND f.funcpf = :funcpf AND c.calmac = :meseano AND c.calesp = 1 AND
-              c.calpro = 9005
-        ORDER BY c.calemp, c.calcod
+        SELECT FIRST 1 c.calval FROM fun f
+          LEFT JOIN cal c ON (c.calemp = f.funemp AND c.calcod = f.funcod AND c.calmac = :meseano AND c.calesp = 1 AND
+                              c.calpro = 9005)
+        WHERE f.empreg = :emprega AND f.funcpf = :funcpf AND c.calval IS NOT NULL
+        ORDER BY f.funemp, f.funcod
         INTO :valor;
         mensal = 'M';
         calculado = 1;
@@ -190,10 +193,10 @@ BEGIN
 
     IF (calculo2 = 1) THEN
     BEGIN
-      SELECT COALESCE(SUM(c.calval), 0) FROM cal c
-        JOIN fun f ON (f.funemp = c.calemp AND f.funcod = c.calcod)
-      WHERE f.empreg = :emprega AND f.funcpf = :funcpf AND c.calmac = :qualmes2 AND c.calesp = 2 AND
-            c.calpro = 9005 AND c.calval > 0
+      SELECT COALESCE(SUM(c.calval), 0) FROM fun f
+        LEFT JOIN cal c ON (c.calemp = f.funemp AND c.calcod = f.funcod AND c.calmac = :qualmes2 AND c.calesp = 2 AND
+                            c.calpro = 9005 AND c.calval > 0)
+      WHERE f.empreg = :emprega AND f.funcpf = :funcpf
       INTO :cal_qui;
       IF (cal_qui > 0) THEN
       BEGIN
@@ -251,10 +254,10 @@ BEGIN
 
     IF (calculo5 = 1) THEN
     BEGIN
-      SELECT COALESCE(SUM(c.calval), 0) FROM cal c
-        JOIN fun f ON (f.funemp = c.calemp AND f.funcod = c.calcod)
-      WHERE f.empreg = :emprega AND f.funcpf = :funcpf AND c.calmac = :qualmes5 AND c.calesp = 5 AND
-            c.calpro = 9005 AND c.calval > 0
+      SELECT COALESCE(SUM(c.calval), 0) FROM fun f
+        LEFT JOIN cal c ON (c.calemp = f.funemp AND c.calcod = f.funcod AND c.calmac = :qualmes5 AND c.calesp = 5 AND
+                            c.calpro = 9005 AND c.calval > 0)
+      WHERE f.empreg = :emprega AND f.funcpf = :funcpf
       INTO :cal_1ap;
       calculo1p = 5;
       pparcela = '1P';
@@ -262,10 +265,10 @@ BEGIN
     END
     IF (calculo6 = 1) THEN
     BEGIN
-      SELECT COALESCE(SUM(c.calval), 0) FROM cal c
-        JOIN fun f ON (f.funemp = c.calemp AND f.funcod = c.calcod)
-      WHERE f.empreg = :emprega AND f.funcpf = :funcpf AND c.calmac = :qualmes6 AND c.calesp = 6 AND
-            c.calpro = 9005 AND c.calval > 0
+      SELECT COALESCE(SUM(c.calval), 0) FROM fun f
+        LEFT JOIN cal c ON (c.calemp = f.funemp AND c.calcod = f.funcod AND c.calmac = :qualmes6 AND c.calesp = 6 AND
+                            c.calpro = 9005 AND c.calval > 0)
+      WHERE f.empreg = :emprega AND f.funcpf = :funcpf
       INTO :cal_2ap;
       calculo2p = 6;
       sparcela = '2P';
@@ -273,10 +276,10 @@ BEGIN
     END
     IF (resprc BETWEEN :meseano AND :fim_mes) THEN
     BEGIN
-      SELECT COALESCE(SUM(c.calval), 0) FROM cal c
-        JOIN fun f ON (f.funemp = c.calemp AND f.funcod = c.calcod)
-      WHERE f.empreg = :emprega AND f.funcpf = :funcpf AND c.calmac = :meseano AND c.calesp = 7 AND
-            c.calpro = 9005 AND c.calval > 0
+      SELECT COALESCE(SUM(c.calval), 0) FROM fun f
+        LEFT JOIN cal c ON (c.calemp = f.funemp AND c.calcod = f.funcod AND c.calmac = :meseano AND c.calesp = 7 AND
+                            c.calpro = 9005 AND c.calval > 0)
+      WHERE f.empreg = :emprega AND f.funcpf = :funcpf
       INTO :cal_rco;
       calculoc = 7;
       datapag7 = resprc;

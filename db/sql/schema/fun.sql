@@ -467,3 +467,9 @@ CREATE INDEX ix_fun_funnom ON fun (funemp, funnom);
 CREATE INDEX ix_fun_empreg ON fun (empreg, funcod);
 
 CREATE INDEX ix_fun_lotacao ON fun (empreg, lotacao);
+
+-- The eSocial events name a worker by his employer and CPF, whatever his records.
+CREATE INDEX ix_fun_funcpf ON fun (empreg, funcpf);
+
+-- The admission's check of the same bank account under another CPF.
+CREATE INDEX ix_fun_conta ON fun (funbco, funcag, funcco);

@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QComboBox>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -62,6 +63,21 @@ protected:
             r << l.join(' ');
         }
         return r;
+    }
+    // Rows of the table that the program's connection has read so far (Firebird's monitoring tables).
+    static qint64 linhaslidas(const QString& tabela) {
+        dm->zco.endRead();
+        dm->zco.ensureTransaction();
+        QSqlQuery q(dm->zco.database());
+        q.prepare("select coalesce (sum (r.mon$record_seq_reads + r.mon$record_idx_reads), 0) "
+                  "from mon$table_stats t join mon$record_stats r on r.mon$stat_id = t.mon$record_stat_id "
+                  "join mon$attachments a on a.mon$stat_id = t.mon$stat_id "
+                  "where a.mon$attachment_id = current_connection and t.mon$table_name = ?");
+        q.addBindValue(tabela);
+        const qint64 lidas = q.exec() && q.next() ? q.value(0).toLongLong() : -1;
+        q.finish();
+        dm->zco.endRead();
+        return lidas;
     }
     TempDatabase db;
     QTemporaryDir programa;
@@ -155,6 +171,44 @@ TEST_F(ListasDeEventosTest, OsCincoCadastrosMensaisTemSeusBotoesDepoisDoS1210) {
     f.botao("evento1250")->click(); // no acquisition in the month
     ASSERT_TRUE(f.eventos.isOpen());
     EXPECT_TRUE(f.eventos.isEmpty());
+}
+
+// Each worker's marks and net come from his own records' rows of cal. A new database's indexes have no
+// statistics: joined to fun, the planner started from the whole of cal for every worker of the list.
+TEST_F(ListasDeEventosTest, APeriodicListReadsEachWorkersOwnRowsOfCalOnly) {
+    // ANA, BRUNO and 98 more, each with four items of the month: 400 rows of cal (with fewer workers the
+    // planner took fun first anyway).
+    db.exec("execute block as declare cod integer = 3; begin "
+            "while (cod <= 100) do begin "
+            "insert into fun (funemp, funcod, empreg, funnom, funcpf, funadm, cateso) values (10, :cod, 1, "
+            "'TRABALHADOR ' || :cod, '3' || lpad(:cod, 10, '0'), '2020-01-06', '101'); "
+            "cod = cod + 1; end end");
+    for (int item : {1, 5001, 9003, 9005})
+        db.exec(QString("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, empreg) "
+                        "select funemp, funcod, '2026-12-01', 1, %1, 1000 + funcod, 1 from fun")
+                    .arg(item));
+    for (const char* lista : {"evento1200", "evento1210"}) {
+        if (QString(lista) == "evento1210") {
+            // December's payroll paid on the 4th and the 13th's second instalment on the 18th, with its net.
+            db.exec("insert into calend (empreg, meseano, calculo, datapag) values (1, '2026-12-01', 0, "
+                    "'2026-12-04')");
+            db.exec("insert into calend (empreg, meseano, calculo, datapag) values (1, '2026-12-01', 3, "
+                    "'2026-12-18')");
+            db.exec("insert into cal (calemp, calcod, calmac, calesp, calpro, calval, empreg) "
+                    "select funemp, funcod, '2026-12-01', 6, 9005, 500, 1 from fun");
+        }
+        const qint64 antes = linhaslidas("CAL");
+        Dataset eventos(dm->zco);
+        abrireventosperiodicos(eventos, 1, QDate(2026, 12, 1), lista, 0, 9);
+        ASSERT_EQ(eventos.recordCount(), 100) << lista;
+        // ANA's net: 1001,00 of the payroll, and 500,00 of the second instalment in the payments' list.
+        EXPECT_EQ(eventos.field("valor").asMoney(), Money::fromInt(QString(lista) == "evento1200" ? 1001 : 1501))
+            << lista;
+        dm->zco.endRead();
+        // Read by the key of the worker's record: his own rows, at most, for each statement of the list that
+        // sums or marks them (two of each list), five rows a worker.
+        EXPECT_LE(linhaslidas("CAL") - antes, 100 * 5 * 2) << lista;
+    }
 }
 
 TEST_F(ListasDeEventosTest, PeriodicosSemCalculoMensalEmVermelhoEnviadoEmVerdeEOLiquidoFormatado) {

@@ -77,22 +77,33 @@ QList<LinhaDeEvento> listaperiodica(MesDoEscritorio& mes, const QString& botao) 
 }
 
 // Sends the list until a sending finds nothing more to send: a list longer than a batch goes in as many
-// batches as it needs. A batch without its answers ends the month with them.
+// batches as it needs, each with the rows the batches before it did not take (opened again after each
+// batch, a list of thousands of workers would be read whole as many times). The list is opened again
+// once it is all sent, and sent again while it changes. A batch without its answers ends the month with
+// them.
 QStringList enviarlista(MesDoEscritorio& mes, TVkteSocial& componente, int grupo,
                         const std::function<QList<LinhaDeEvento>()>& lista, const MontadorDaLinha& montar) {
     QStringList retorno;
     QList<LinhaDeEvento> anteriores;
     for (QList<LinhaDeEvento> atuais = lista(); !atuais.isEmpty() && atuais != anteriores; atuais = lista()) {
-        EnvioDeEventos envio(mes.tdm.zco, componente, mes.empregador, grupo);
-        const RelatoDoEnvio r = envio.gerareenviar(atuais, montar);
-        mes.tdm.zco.endRead();
-        retorno << r.retorno;
-        if (r.lote == 0) break; // nothing of the list could be built
-        if (!r.processado)
-            recusar(QStringLiteral("batch %1 of group %2 not processed: %3 %4")
-                        .arg(r.lote)
-                        .arg(grupo)
-                        .arg(r.retorno.join(u'|'), r.status));
+        for (QList<LinhaDeEvento> restantes = atuais; !restantes.isEmpty();) {
+            // The rows the sending built, or tried to: those of the batch and those it refused.
+            QList<LinhaDeEvento> tomadas;
+            EnvioDeEventos envio(mes.tdm.zco, componente, mes.empregador, grupo);
+            const RelatoDoEnvio r = envio.gerareenviar(restantes, [&](const LinhaDeEvento& l) {
+                tomadas << l;
+                return montar(l);
+            });
+            mes.tdm.zco.endRead();
+            retorno << r.retorno;
+            if (r.lote == 0) break; // nothing of the rows left could be built
+            if (!r.processado)
+                recusar(QStringLiteral("batch %1 of group %2 not processed: %3 %4")
+                            .arg(r.lote)
+                            .arg(grupo)
+                            .arg(r.retorno.join(u'|'), r.status));
+            restantes.removeIf([&](const LinhaDeEvento& l) { return tomadas.contains(l); });
+        }
         anteriores = atuais;
     }
     return retorno;

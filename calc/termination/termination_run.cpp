@@ -189,15 +189,10 @@ QList<int> copiardigitacaomensal(int emp, int cod, const QDate& mes) {
     return itens;
 }
 
-// The bank-of-hours balance of the competence as an entry of the termination: the item written, or 0.
-int lancarbancodehoras(const TrabalhadorEmRescisao& t, int emp, const QDate& competencia, const QDate& mes) {
-    Comando consultasaldo("select scpmaq from scp where scpemp=:emp and scpcod=:cod and scpmac=:mac and scppro=2 ");
-    Dataset& s = consultasaldo
-                     .p("emp", emp)
-                     .p("cod", t.funcionario)
-                     .p("mac", competencia)
-                     .abrir();
-    const Money saldo = valor(s, "scpmaq");
+// The bank-of-hours balance of the competence (scpmaq of item 2) as an entry of the termination: the item
+// written, or 0.
+int lancarbancodehoras(const TrabalhadorEmRescisao& t, int emp, const QDate& competencia, const QDate& mes,
+                       const Money& saldo) {
     if (saldo == Money())
         return 0;
     const bool credito = saldo > Money();
@@ -313,9 +308,11 @@ void gravaroficial(const TrabalhadorEmRescisao& t, const RescisaoInformada& r, c
         .exec();
     // The termination's items carry the worker's condition and cause as the run leaves them, as the
     // summaries tell a termination's rows (and its FGTS guide) from the month's by them: the update above
-    // sets both (the cause as informed), and the run changes nothing else of the row they come from.
+    // sets both (the cause as informed), and the run changes nothing else of the row they come from. A
+    // recalculation's items mostly carry them already and are not rewritten.
     Comando("update cal set funcon=:con, rescau=:cau, resfpd=:fpd "
-            "where calemp=:emp and calcod=:cod and calmac=:mac and calesp=4 ")
+            "where calemp=:emp and calcod=:cod and calmac=:mac and calesp=4 "
+            "and (funcon is distinct from :con or rescau is distinct from :cau or resfpd is distinct from :fpd) ")
         .p("con", funcon)
         .p("cau", r.causa)
         .p("fpd", lido.resfpd)
@@ -323,22 +320,34 @@ void gravaroficial(const TrabalhadorEmRescisao& t, const RescisaoInformada& r, c
         .p("cod", cod)
         .p("mac", mes)
         .exec();
-    Comando("delete from basefgts "
-            "where funemp=:funemp and funmac=:funmac and funcod=:funcod and funpcc=:funpcc and "
-            "      funesp=:funesp")
-        .p("funemp", emp)
-        .p("funmac", mes)
-        .p("funcod", cod)
-        .p("funpcc", t.centro)
-        .p("funesp", 1)
-        .exec();
-    Comando("execute procedure sp_gravarrelatorio (:emp, :mac, :cod, :esp, :cnd) ")
-        .p("emp", emp)
-        .p("mac", mes)
-        .p("cod", cod)
-        .p("esp", 1)
-        .p("cnd", t.condicao)
-        .exec();
+    // The month's payroll of the termination month was removed before the procedure, and its copy below
+    // comes with no bases: its bases go too. (The totals of the month's rows, which sp_gravarrelatorio
+    // would take again, have no rows to take them from; in the complementary termination's condition it
+    // takes them from rco and leaves the bases of other centres alone.)
+    if (t.condicao == 95) {
+        Comando("delete from basefgts "
+                "where funemp=:funemp and funmac=:funmac and funcod=:funcod and funpcc=:funpcc and "
+                "      funesp=:funesp")
+            .p("funemp", emp)
+            .p("funmac", mes)
+            .p("funcod", cod)
+            .p("funpcc", t.centro)
+            .p("funesp", 1)
+            .exec();
+        Comando("execute procedure sp_gravarrelatorio (:emp, :mac, :cod, :esp, :cnd) ")
+            .p("emp", emp)
+            .p("mac", mes)
+            .p("cod", cod)
+            .p("esp", 1)
+            .p("cnd", t.condicao)
+            .exec();
+    } else {
+        Comando("delete from basefgts where funemp=:emp and funmac=:mac and funcod=:cod and funesp=1 ")
+            .p("emp", emp)
+            .p("mac", mes)
+            .p("cod", cod)
+            .exec();
+    }
     Comando dfr("update or insert into dfr (dfremp, dfrusu, dfrmac, dfrseq, dfrcod, "
             "resavp, resapt, resapi, resafa, rescau, respag, res009, res479, resdsr, ressfg, "
             "resbcr, resfma, restco, resp28, resp29, restqh, resasa, respsa, resusa, resqme, "
@@ -438,16 +447,28 @@ ResultadoDaRescisao executarrescisao(const TrabalhadorEmRescisao& t, const Resci
     res.mes = primeirodia(r.ultimodia);
     WriteTransaction escrita(dm->zco);
     limparanterior(t, competencia, simulada);
-    if (Comando("select dmeemp from dme where dmeemp=:emp and dmecod=:cod and dmemac=:mac ")
-            .p("emp", emp)
-            .p("cod", t.funcionario)
-            .p("mac", res.mes)
-            .abrir()
-            .isEmpty())
+    // What the run reads before it writes, in one statement: whether the month has its data, the worker's
+    // payment date, condition and child-support mark, the establishment's income-tax regime and the
+    // competence's bank-of-hours balance.
+    Comando consulta("select f.respag, f.funcon, f.resfpd, e.emprir, "
+                     "       (select count (*) from dme d where d.dmeemp=f.funemp and d.dmecod=f.funcod "
+                     "                                     and d.dmemac=:mac) as dados, "
+                     "       (select s.scpmaq from scp s where s.scpemp=f.funemp and s.scpcod=f.funcod "
+                     "                                     and s.scpmac=:cmp and s.scppro=2) as saldo "
+                     "from fun f join emp e on e.empcod=f.funemp where f.funemp=:emp and f.funcod=:cod ");
+    Dataset& f = consulta.p("emp", emp).p("cod", t.funcionario).p("mac", res.mes).p("cmp", competencia).abrir();
+    const bool achado = !f.isEmpty();
+    const FuncionarioLido lido{achado ? f.field("respag").asDate() : QDate(),
+                               achado ? int(f.field("funcon").asInteger()) : 0,
+                               achado ? int(f.field("resfpd").asInteger()) : 0};
+    const bool regimedecaixa = achado && f.field("emprir").asInteger() == 1;
+    const bool temdados = achado && f.field("dados").asInteger() > 0;
+    const Money saldodebancodehoras = valor(f, "saldo");
+    if (!temdados)
         atualizardadosdomes(emp, t.funcionario, res.mes);
     if (transportardigitacao)
         res.entradas << copiardigitacaomensal(emp, t.funcionario, res.mes);
-    if (const int banco = lancarbancodehoras(t, emp, competencia, res.mes))
+    if (const int banco = lancarbancodehoras(t, emp, competencia, res.mes, saldodebancodehoras))
         res.entradas << banco;
     Comando(simulada ? "delete from cal where calemp=:emp and calcod=:cod and calmac>=:mac and calesp=4 "
                      : "delete from cal where calemp=:emp and calcod=:cod and calmac>=:mac and (calesp=1 or "
@@ -458,12 +479,10 @@ ResultadoDaRescisao executarrescisao(const TrabalhadorEmRescisao& t, const Resci
         .exec();
     // No totals or bases are written before the run: calculodarescisao replaces the kind's rows and bases
     // and writes them itself (resc_totais).
-    // The income tax of the cash regime reads the payment date from the worker's row: the date informed
-    // for this run is put there first, and a simulation gives the row its former date back.
-    Comando consultafuncionario("select respag, funcon, resfpd from fun where funemp=:emp and funcod=:cod ");
-    Dataset& f = consultafuncionario.p("emp", emp).p("cod", t.funcionario).abrir();
-    const FuncionarioLido lido{f.field("respag").asDate(), int(f.field("funcon").asInteger()),
-                               int(f.field("resfpd").asInteger())};
+    // The income tax of the cash regime reads the payment date from the worker's row: under that regime
+    // the date informed for this run is put there first, and a simulation gives the row its former date
+    // back. Nothing else of the run reads the date, so under the competence regime the official run's
+    // one update of the wide row after the procedure writes it, instead of two updates.
     const QDate pagamentoanterior = lido.pagamento;
     auto gravarpagamento = [&](const QDate& pagamento) {
         Comando("update fun set respag=:pag where funemp=:emp and funcod=:cod ")
@@ -473,7 +492,7 @@ ResultadoDaRescisao executarrescisao(const TrabalhadorEmRescisao& t, const Resci
             .exec();
     };
     // A date the row already has is not written again (the wide row would be rewritten for nothing).
-    const bool outrapagamento = pagamentoanterior != r.pagamento;
+    const bool outrapagamento = regimedecaixa && pagamentoanterior != r.pagamento;
     if (outrapagamento) gravarpagamento(r.pagamento);
     chamarprocedimento(t, r, res.mes, competencia, tipodecalculo);
     if (simulada && outrapagamento) gravarpagamento(pagamentoanterior);

@@ -662,6 +662,7 @@ DECLARE achou SMALLINT;
 DECLARE pct NUMERIC(18,4);
 DECLARE soma NUMERIC(18,4);
 DECLARE v NUMERIC(18,4);
+DECLARE digitados SMALLINT = 0;
 BEGIN
   SELECT funpcc, funtfu FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :tfu;
   diasdegozo = 0;
@@ -832,7 +833,14 @@ BEGIN
     projecaodias = projecaodias / 2; projecao = projecao / 2;
   END
 
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4012, NULL, NULL, :con, :cmp) INTO :achou;
+  -- The vacation items are seldom typed: one look at the month's entries spares asking calc_verbadigitada
+  -- for each of the four (it answers "not typed" when the item has no entry).
+  IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac
+                AND digpro IN (4003, 4004, 4005, 4012))) THEN
+    digitados = 1;
+  achou = 0;
+  IF (digitados = 1) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4012, NULL, NULL, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN SELECT ROUND(total, 2) FROM calc_totalitem (:emp, :cod, :mac, :grava, 4012, NULL, NULL, :con, :cmp) INTO :projecao;
   ELSE
   BEGIN
@@ -841,7 +849,9 @@ BEGIN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4012, :pcc, :projecaodias, 'D', :projecao, 0,
                                          :projecaodias, 0, 0, '', NULL, NULL, :con, :cmp);
   END
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4004, NULL, NULL, :con, :cmp) INTO :achou;
+  achou = 0;
+  IF (digitados = 1) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4004, NULL, NULL, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN SELECT ROUND(total, 2) FROM calc_totalitem (:emp, :cod, :mac, :grava, 4004, NULL, NULL, :con, :cmp) INTO :proporcionais;
   ELSE
   BEGIN
@@ -850,7 +860,9 @@ BEGIN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4004, :pcc, :proporcionaisdias, 'D',
                                          :proporcionais, 0, :proporcionaisdias, 0, 0, '', NULL, NULL, :con, :cmp);
   END
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4003, NULL, NULL, :con, :cmp) INTO :achou;
+  achou = 0;
+  IF (digitados = 1) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4003, NULL, NULL, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN SELECT ROUND(total, 2) FROM calc_totalitem (:emp, :cod, :mac, :grava, 4003, NULL, NULL, :con, :cmp) INTO :vencidos;
   ELSE
   BEGIN
@@ -859,7 +871,9 @@ BEGIN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4003, :pcc, :vencidosdias, 'D', :vencidos, 0,
                                          :vencidosdias, 0, 0, '', NULL, NULL, :con, :cmp);
   END
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4005, NULL, NULL, :con, :cmp) INTO :achou;
+  achou = 0;
+  IF (digitados = 1) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4005, NULL, NULL, :con, :cmp) INTO :achou;
   IF (achou = 0) THEN
   BEGIN
     soma = vencidos + proporcionais + projecao;

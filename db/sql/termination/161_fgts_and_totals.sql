@@ -41,6 +41,7 @@ DECLARE achou SMALLINT;
 DECLARE v NUMERIC(18,4);
 DECLARE total NUMERIC(18,4) = 0;
 DECLARE empreg INTEGER;
+DECLARE digitados SMALLINT = 0;
 BEGIN
   SELECT funpcc, funcat, funrpp FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :cat, :rpp;
   SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
@@ -95,6 +96,12 @@ BEGIN
   SELECT :decimo + COALESCE(SUM(bfgts13), 0) FROM basefgts
   WHERE funemp = :emp AND funcod = :cod AND funmac = :dmes AND funesp = 6 INTO :decimo;
 
+  -- The guide's deposits and fines are seldom typed: one look at the month's entries spares asking
+  -- calc_verbadigitada for each of the thirteen items (it answers "not typed" when the item has no entry).
+  IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac
+                AND digpro BETWEEN 4031 AND 4045)) THEN
+    digitados = 1;
+
   IF (mesanterior = 1) THEN
     SELECT COALESCE(SUM(calval), 0) FROM cal WHERE calemp = :emp AND calcod = :cod
       AND calmac = DATEADD(-1 MONTH TO :mac) AND calesp = 1 AND calpro = 9014 INTO :anterior;
@@ -107,8 +114,10 @@ BEGIN
     itembase = DECODE(i, 1, 9990, 2, 9994, 3, 9995, 4, 9991, 5, 9996, 6, 9997, 7, 9998, 9992);
     b = DECODE(i, 1, anterior, 2, feriasanterior, 3, decimoanterior, 4, salario, 5, ferias, 6, decimo, 7, indenizado,
                aviso);
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :deposito, NULL, NULL, :con, :cmp)
-    INTO :achou;
+    achou = 0;
+    IF (digitados = 1) THEN
+      SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :deposito, NULL, NULL, :con, :cmp)
+      INTO :achou;
     IF (achou = 1) THEN
       SELECT total FROM calc_totalitem (:emp, :cod, :mac, :grava, :deposito, NULL, NULL, :con, :cmp) INTO :v;
     ELSE
@@ -144,8 +153,10 @@ BEGIN
       deposito = 4040 + i;
       b = DECODE(i, 1, salario + ferias, 2, ROUND(saldo + anterior + feriasanterior + decimoanterior, 2), 3, decimo,
                  4, indenizado, aviso);
-      SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :deposito, NULL, NULL, :con, :cmp)
-      INTO :achou;
+      achou = 0;
+      IF (digitados = 1) THEN
+        SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :deposito, NULL, NULL, :con, :cmp)
+        INTO :achou;
       IF (achou = 1) THEN
       BEGIN
         SELECT total FROM calc_totalitem (:emp, :cod, :mac, :grava, :deposito, NULL, NULL, :con, :cmp) INTO :v;

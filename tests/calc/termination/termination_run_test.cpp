@@ -4,6 +4,7 @@
 #include "tests/calc/calc_fixture.h"
 
 #include <QPlainTextEdit>
+#include <QSqlQuery>
 
 // The writes of the normal termination on a fresh database: ANA (funcod 1) earns 3,000.00, admitted on
 // 1 January 2020, and leaves on 20 June 2025 with 30 days of indemnified notice; June 2025 is the
@@ -59,6 +60,21 @@ protected:
 
     QString s(const QString& sql) { return db.scalar(sql); }
     int n(const QString& sql) { return db.scalar(sql).toInt(); }
+
+    // Updates of the workers' rows (fun) by the program's connection so far.
+    qint64 atualizacoesdefun() {
+        tdm.zco.endRead();
+        tdm.zco.ensureTransaction();
+        QSqlQuery q(tdm.zco.database());
+        q.exec("select coalesce (sum (r.mon$record_updates), 0) "
+               "from mon$table_stats t join mon$record_stats r on r.mon$stat_id = t.mon$record_stat_id "
+               "join mon$attachments a on a.mon$stat_id = t.mon$stat_id "
+               "where a.mon$attachment_id = current_connection and t.mon$table_name = 'FUN'");
+        const qint64 atualizacoes = q.next() ? q.value(0).toLongLong() : -1;
+        q.finish();
+        tdm.zco.endRead();
+        return atualizacoes;
+    }
 };
 
 // An official run: the worker in condition 83 with funsit 1 in the competence, the typed data recorded
@@ -295,6 +311,22 @@ TEST_F(TerminationRun, SimulationLeavesNothingBehind) {
     EXPECT_EQ(s("select list (digesp || ':' || digpro) from (select digesp, digpro from dig order by 1, 2)"),
               "1:5013,4:5020");
     EXPECT_EQ(n("select count(*) from cal where calcod=1 and calesp=1"), 1);
+}
+
+// Under the competence regime (the establishment's emprir 0, as here) nothing of the procedure reads the
+// payment date: a simulation leaves the worker's row alone, and an official run updates the wide row
+// once, the date with the rest of the termination (two updates in one transaction would make the
+// database keep the row's former version whole). The audit trail says the date once.
+TEST_F(TerminationRun, UnderTheCompetenceRegimeTheWorkersRowIsUpdatedOnce) {
+    EXPECT_EQ(s("select coalesce (cast (respag as varchar (10)), '-') from fun where funcod=1"), "-");
+    const qint64 antes = atualizacoesdefun();
+    rodar(true, informada());
+    EXPECT_EQ(atualizacoesdefun() - antes, 0);
+    EXPECT_EQ(s("select coalesce (cast (respag as varchar (10)), '-') from fun where funcod=1"), "-");
+    rodar(false, informada());
+    EXPECT_EQ(atualizacoesdefun() - antes, 1);
+    EXPECT_EQ(s("select respag from fun where funcod=1"), "2025-06-27");
+    EXPECT_EQ(n("select count(*) from auditoria where objeto='FUN' and campo='RESPAG'"), 1);
 }
 
 // A run that fails writes nothing: the worker, the entries and the items stay as they were.

@@ -151,6 +151,105 @@ BEGIN
   MATCHING (funemp, funcod, funmac, funesp);
 END^
 
+-- sp_totalizarcalculo followed by sp_atualizarbases for a calculation kept in cal (origem 0), with one
+-- reading of the kind's items and their pay items for both: the period's totals count the items of the
+-- period, the bases every item of the kind. Neither counts the total rows, so reckoning both before
+-- the totals are written is what the two calls came to. The totals' sign takes the worker's kind from
+-- the registry, the bases' the kind handed in, as the two procedures do.
+CREATE OR ALTER PROCEDURE sp_totalizarcomasbases (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, per INTEGER,
+                                                  ipa DATE, pcc INTEGER, cta VARCHAR(30), tfu INTEGER,
+                                                  cat INTEGER, con INTEGER, tom INTEGER)
+AS
+DECLARE empreg INTEGER;
+DECLARE tfutotais INTEGER;
+DECLARE rpp INTEGER = 0;
+DECLARE nom VARCHAR(50);
+DECLARE proventos NUMERIC(18,4);
+DECLARE descontos NUMERIC(18,4);
+DECLARE binss NUMERIC(18,4);
+DECLARE binss13 NUMERIC(18,4);
+DECLARE binssout NUMERIC(18,4);
+DECLARE bfgts NUMERIC(18,4);
+DECLARE bfgts13 NUMERIC(18,4);
+DECLARE vinss NUMERIC(18,4);
+DECLARE vinss13 NUMERIC(18,4);
+DECLARE sfamilia NUMERIC(18,4);
+DECLARE taxa NUMERIC(18,4);
+DECLARE afa NUMERIC(18,4) = 0;
+DECLARE afa13 NUMERIC(18,4) = 0;
+DECLARE item INTEGER;
+DECLARE valor NUMERIC(18,4);
+DECLARE nome VARCHAR(50);
+BEGIN
+  per = COALESCE(per, 0);
+  ipa = COALESCE(ipa, mac);
+  SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
+  SELECT bfgtsafa, bfgts13afa FROM basefgts WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND funesp = :esp
+  INTO :afa, :afa13;
+  tfutotais = NULL;
+  SELECT funtfu, funrpp, funnom, COALESCE(:tfu, funtfu), COALESCE(:cat, funcat), COALESCE(:pcc, funpcc),
+         COALESCE(:cta, functa), COALESCE(:con, funcon), COALESCE(:tom, tomtip)
+  FROM fun WHERE funemp = :emp AND funcod = :cod
+  INTO :tfutotais, :rpp, :nom, :tfu, :cat, :pcc, :cta, :con, :tom;
+  tfutotais = COALESCE(tfutotais, 0);
+  SELECT
+    COALESCE(SUM(IIF(s.doperiodo = 1 AND s.sinaltotal > 0, s.calval, 0)), 0),
+    COALESCE(SUM(IIF(s.doperiodo = 1 AND s.sinaltotal < 0, s.calval, 0)), 0),
+    COALESCE(SUM(IIF(s.iap = 1, s.sinal * s.calval, 0)), 0),
+    COALESCE(SUM(IIF(s.iap = 0 AND (s.idt = 1 OR s.idr = 1), s.sinal * s.calval, 0)), 0),
+    COALESCE(SUM(IIF(s.fgt = 1 OR s.fap = 1, s.sinal * s.calval, 0)), 0),
+    COALESCE(SUM(IIF(s.fgt = 0 AND s.fap = 0 AND (s.fpp = 1 OR s.fdt = 1 OR s.fdr = 1 OR s.fdi = 1),
+                     s.sinal * s.calval, 0)), 0),
+    COALESCE(SUM(IIF(s.calpro IN (5001, 5042), s.calval, 0)), 0),
+    COALESCE(SUM(IIF(s.calpro IN (5004, 5005, 5043), s.calval, 0)), 0),
+    COALESCE(SUM(IIF(s.calpro = 99, s.calval, 0)), 0)
+  FROM (SELECT t.calpro, t.calval, t.doperiodo, t.sinaltotal,
+               IIF(COALESCE(:tfu, 0) = :tfutotais, t.sinaltotal,
+                   fn_sinaldoitem(t.calpro, COALESCE(:tfu, 0), t.esp, t.csp, t.fav)) AS sinal,
+               t.iap, t.idt, t.idr, t.fgt, t.fap, t.fpp, t.fdt, t.fdr, t.fdi
+        FROM (SELECT c.calpro, c.calval,
+                     IIF(c.ferper = :per AND COALESCE(c.feripa, c.calmac) = :ipa, 1, 0) AS doperiodo,
+                     COALESCE(p.proesp, 0) AS esp, COALESCE(p.procsp, 0) AS csp, COALESCE(p.profav, 0) AS fav,
+                     fn_sinaldoitem(c.calpro, :tfutotais, COALESCE(p.proesp, 0), COALESCE(p.procsp, 0),
+                                    COALESCE(p.profav, 0)) AS sinaltotal,
+                     COALESCE(p.proiap, 0) AS iap, COALESCE(p.proidt, 0) AS idt, COALESCE(p.proidr, 0) AS idr,
+                     COALESCE(p.profgt, 0) AS fgt, COALESCE(p.profap, 0) AS fap, COALESCE(p.profpp, 0) AS fpp,
+                     COALESCE(p.profdt, 0) AS fdt, COALESCE(p.profdr, 0) AS fdr, COALESCE(p.profdi, 0) AS fdi
+              FROM cal c LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
+              WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp) t) s
+  INTO :proventos, :descontos, :binss, :binss13, :bfgts, :bfgts13, :vinss, :vinss13, :sfamilia;
+
+  item = 9003;
+  WHILE (item <= 9005) DO
+  BEGIN
+    valor = DECODE(item, 9003, proventos, 9004, descontos, proventos - descontos);
+    nome = DECODE(item, 9003, 'TOTAL DE PROVENTOS', 9004, 'TOTAL DE DESCONTOS', 'LIQUIDO A RECEBER');
+    UPDATE cal SET calval = :valor
+    WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp AND calpro = :item
+      AND ferper = :per AND COALESCE(feripa, calmac) = :ipa;
+    IF (ROW_COUNT = 0) THEN
+      INSERT INTO cal (empreg, calemp, calcod, calmac, calesp, calpro, calpcc, calnom, calref, calsre, calval,
+                       caltip, ferper, feripa, proemp, espclc)
+      VALUES (:empreg, :emp, :cod, :mac, :esp, :item, 0, :nome, '', '', :valor, 2, :per, :ipa, :empreg, :esp);
+    item = item + 1;
+  END
+
+  taxa = IIF(COALESCE(rpp, 0) <> 0, 0, IIF(cat = 7, 2, 8));
+  binss = MAXVALUE(binss, 0);
+  binss13 = MAXVALUE(binss13, 0);
+  bfgts = MAXVALUE(bfgts, 0) + COALESCE(afa, 0);
+  bfgts13 = MAXVALUE(bfgts13, 0) + COALESCE(afa13, 0);
+  binssout = IIF(COALESCE(tfu, 0) IN (1, 4, 5), binss, 0);
+  UPDATE OR INSERT INTO basefgts (funemp, funcod, funmac, funesp, funpcc, functa, funnom, funtfu, funcat, funcon,
+                                  funrpp, tomtip, bfgts, bfgts13, vfgts, vfgts13, binss, binss13, vinss, vinss13,
+                                  sfamilia, binssout)
+  VALUES (:emp, :cod, :mac, :esp, COALESCE(:pcc, 0), :cta, :nom, COALESCE(:tfu, 0), COALESCE(:cat, 0),
+          COALESCE(:con, 0), COALESCE(:rpp, 0), COALESCE(:tom, 0), :bfgts, :bfgts13,
+          ROUND(:bfgts * :taxa / 100, 2), ROUND(:bfgts13 * :taxa / 100, 2), :binss - :binssout, :binss13, :vinss,
+          :vinss13, :sfamilia, :binssout)
+  MATCHING (funemp, funcod, funmac, funesp);
+END^
+
 -- The totals and bases that follow every write of an item can wait while a calculation writes the items
 -- of one period and reads neither (the vacation, calc_ferias): sp_adiartotais keeps in the transaction's
 -- context what the last write would have brought up to date, sp_totaisadiados does it once, with the
@@ -164,25 +263,28 @@ BEGIN
   origem = CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM') AS INTEGER);
   IF (origem IS NULL) THEN EXIT;
   r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM', NULL);
-  EXECUTE PROCEDURE sp_totalizarcalculo (
-    CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_EMP') AS INTEGER),
-    CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_COD') AS INTEGER),
-    CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_MAC') AS DATE),
-    CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ESP') AS INTEGER),
-    CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_PER') AS INTEGER),
-    CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_IPA') AS DATE), :origem);
   IF (origem = 0) THEN
-    EXECUTE PROCEDURE sp_atualizarbases (
+    EXECUTE PROCEDURE sp_totalizarcomasbases (
       CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_EMP') AS INTEGER),
       CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_COD') AS INTEGER),
       CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_MAC') AS DATE),
       CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ESP') AS INTEGER),
+      CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_PER') AS INTEGER),
+      CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_IPA') AS DATE),
       CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_PCC') AS INTEGER),
       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_CTA'),
       CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_TFU') AS INTEGER),
       CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_CAT') AS INTEGER),
       CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_CON') AS INTEGER),
       CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_TOM') AS INTEGER));
+  ELSE
+    EXECUTE PROCEDURE sp_totalizarcalculo (
+      CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_EMP') AS INTEGER),
+      CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_COD') AS INTEGER),
+      CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_MAC') AS DATE),
+      CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ESP') AS INTEGER),
+      CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_PER') AS INTEGER),
+      CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_IPA') AS DATE), :origem);
 END^
 
 CREATE OR ALTER PROCEDURE sp_adiartotais (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, per INTEGER, ipa DATE,
@@ -190,29 +292,38 @@ CREATE OR ALTER PROCEDURE sp_adiartotais (emp INTEGER, cod INTEGER, mac DATE, es
                                           con INTEGER, tom INTEGER)
 AS
 DECLARE r INTEGER;
+DECLARE chave VARCHAR(120);
+DECLARE esperando SMALLINT;
 BEGIN
-  IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM') IS NOT NULL AND
-      (RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_EMP') IS DISTINCT FROM CAST(:emp AS VARCHAR(20)) OR
-       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_COD') IS DISTINCT FROM CAST(:cod AS VARCHAR(20)) OR
-       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_MAC') IS DISTINCT FROM CAST(:mac AS VARCHAR(20)) OR
-       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ESP') IS DISTINCT FROM CAST(:esp AS VARCHAR(20)) OR
-       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_PER') IS DISTINCT FROM CAST(:per AS VARCHAR(20)) OR
-       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_IPA') IS DISTINCT FROM CAST(:ipa AS VARCHAR(20)) OR
-       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM') IS DISTINCT FROM CAST(:origem AS VARCHAR(20)))) THEN
+  -- The calculation is told by one key: the items of a period, written one after the other, compare one
+  -- value and keep the calculation's own.
+  chave = COALESCE(CAST(emp AS VARCHAR(12)), '') || '|' || COALESCE(CAST(cod AS VARCHAR(12)), '') || '|' ||
+          COALESCE(CAST(mac AS VARCHAR(12)), '') || '|' || COALESCE(CAST(esp AS VARCHAR(12)), '') || '|' ||
+          COALESCE(CAST(per AS VARCHAR(12)), '') || '|' || COALESCE(CAST(ipa AS VARCHAR(12)), '') || '|' ||
+          COALESCE(CAST(origem AS VARCHAR(12)), '');
+  esperando = IIF(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM') IS NOT NULL, 1, 0);
+  IF (esperando = 1 AND RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_CHAVE') IS DISTINCT FROM chave) THEN
+  BEGIN
     EXECUTE PROCEDURE sp_totaisadiados;
-  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_EMP', emp);
-  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_COD', cod);
-  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_MAC', mac);
-  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_ESP', esp);
-  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_PER', per);
-  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_IPA', ipa);
+    esperando = 0;
+  END
+  IF (esperando = 0) THEN
+  BEGIN
+    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_CHAVE', chave);
+    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_EMP', emp);
+    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_COD', cod);
+    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_MAC', mac);
+    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_ESP', esp);
+    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_PER', per);
+    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_IPA', ipa);
+    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM', origem);
+  END
   r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_PCC', pcc);
   r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_CTA', cta);
   r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_TFU', tfu);
   r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_CAT', cat);
   r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_CON', con);
   r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_TOM', tom);
-  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM', origem);
 END^
 
 -- Stores one calculated item. A second write of the same item, cost centre and enjoyment period adds

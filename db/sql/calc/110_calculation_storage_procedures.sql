@@ -180,6 +180,21 @@ DECLARE afa13 NUMERIC(18,4) = 0;
 DECLARE item INTEGER;
 DECLARE valor NUMERIC(18,4);
 DECLARE nome VARCHAR(50);
+DECLARE iperiodo INTEGER;
+DECLARE iinicio DATE;
+DECLARE sinal INTEGER;
+DECLARE pesp SMALLINT;
+DECLARE pcsp SMALLINT;
+DECLARE pfav SMALLINT;
+DECLARE iap SMALLINT;
+DECLARE idt SMALLINT;
+DECLARE idr SMALLINT;
+DECLARE fgt SMALLINT;
+DECLARE fap SMALLINT;
+DECLARE fpp SMALLINT;
+DECLARE fdt SMALLINT;
+DECLARE fdr SMALLINT;
+DECLARE fdi SMALLINT;
 BEGIN
   per = COALESCE(per, 0);
   ipa = COALESCE(ipa, mac);
@@ -192,32 +207,36 @@ BEGIN
   FROM fun WHERE funemp = :emp AND funcod = :cod
   INTO :tfutotais, :rpp, :nom, :tfu, :cat, :pcc, :cta, :con, :tom;
   tfutotais = COALESCE(tfutotais, 0);
-  SELECT
-    COALESCE(SUM(IIF(s.doperiodo = 1 AND s.sinaltotal > 0, s.calval, 0)), 0),
-    COALESCE(SUM(IIF(s.doperiodo = 1 AND s.sinaltotal < 0, s.calval, 0)), 0),
-    COALESCE(SUM(IIF(s.iap = 1, s.sinal * s.calval, 0)), 0),
-    COALESCE(SUM(IIF(s.iap = 0 AND (s.idt = 1 OR s.idr = 1), s.sinal * s.calval, 0)), 0),
-    COALESCE(SUM(IIF(s.fgt = 1 OR s.fap = 1, s.sinal * s.calval, 0)), 0),
-    COALESCE(SUM(IIF(s.fgt = 0 AND s.fap = 0 AND (s.fpp = 1 OR s.fdt = 1 OR s.fdr = 1 OR s.fdi = 1),
-                     s.sinal * s.calval, 0)), 0),
-    COALESCE(SUM(IIF(s.calpro IN (5001, 5042), s.calval, 0)), 0),
-    COALESCE(SUM(IIF(s.calpro IN (5004, 5005, 5043), s.calval, 0)), 0),
-    COALESCE(SUM(IIF(s.calpro = 99, s.calval, 0)), 0)
-  FROM (SELECT t.calpro, t.calval, t.doperiodo, t.sinaltotal,
-               IIF(COALESCE(:tfu, 0) = :tfutotais, t.sinaltotal,
-                   fn_sinaldoitem(t.calpro, COALESCE(:tfu, 0), t.esp, t.csp, t.fav)) AS sinal,
-               t.iap, t.idt, t.idr, t.fgt, t.fap, t.fpp, t.fdt, t.fdr, t.fdi
-        FROM (SELECT c.calpro, c.calval,
-                     IIF(c.ferper = :per AND COALESCE(c.feripa, c.calmac) = :ipa, 1, 0) AS doperiodo,
-                     COALESCE(p.proesp, 0) AS esp, COALESCE(p.procsp, 0) AS csp, COALESCE(p.profav, 0) AS fav,
-                     fn_sinaldoitem(c.calpro, :tfutotais, COALESCE(p.proesp, 0), COALESCE(p.procsp, 0),
-                                    COALESCE(p.profav, 0)) AS sinaltotal,
-                     COALESCE(p.proiap, 0) AS iap, COALESCE(p.proidt, 0) AS idt, COALESCE(p.proidr, 0) AS idr,
-                     COALESCE(p.profgt, 0) AS fgt, COALESCE(p.profap, 0) AS fap, COALESCE(p.profpp, 0) AS fpp,
-                     COALESCE(p.profdt, 0) AS fdt, COALESCE(p.profdr, 0) AS fdr, COALESCE(p.profdi, 0) AS fdi
-              FROM cal c LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
-              WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp) t) s
-  INTO :proventos, :descontos, :binss, :binss13, :bfgts, :bfgts13, :vinss, :vinss13, :sfamilia;
+  -- One pass, each item's sign worked once (an aggregate over a derived sign works it again for each
+  -- sum that takes it).
+  proventos = 0; descontos = 0; binss = 0; binss13 = 0; bfgts = 0; bfgts13 = 0; vinss = 0; vinss13 = 0;
+  sfamilia = 0;
+  FOR SELECT c.calpro, c.calval, c.ferper, COALESCE(c.feripa, c.calmac), COALESCE(p.proesp, 0),
+             COALESCE(p.procsp, 0), COALESCE(p.profav, 0), COALESCE(p.proiap, 0), COALESCE(p.proidt, 0),
+             COALESCE(p.proidr, 0), COALESCE(p.profgt, 0), COALESCE(p.profap, 0), COALESCE(p.profpp, 0),
+             COALESCE(p.profdt, 0), COALESCE(p.profdr, 0), COALESCE(p.profdi, 0)
+      FROM cal c LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
+      WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp
+      INTO :item, :valor, :iperiodo, :iinicio, :pesp, :pcsp, :pfav, :iap, :idt, :idr, :fgt, :fap, :fpp, :fdt, :fdr,
+           :fdi
+  DO
+  BEGIN
+    valor = COALESCE(valor, 0);
+    sinal = fn_sinaldoitem(item, tfutotais, pesp, pcsp, pfav);
+    IF (iperiodo = per AND iinicio = ipa) THEN
+    BEGIN
+      IF (sinal > 0) THEN proventos = proventos + valor;
+      ELSE IF (sinal < 0) THEN descontos = descontos + valor;
+    END
+    IF (COALESCE(tfu, 0) <> tfutotais) THEN sinal = fn_sinaldoitem(item, COALESCE(tfu, 0), pesp, pcsp, pfav);
+    IF (iap = 1) THEN binss = binss + sinal * valor;
+    IF (iap = 0 AND (idt = 1 OR idr = 1)) THEN binss13 = binss13 + sinal * valor;
+    IF (fgt = 1 OR fap = 1) THEN bfgts = bfgts + sinal * valor;
+    IF (fgt = 0 AND fap = 0 AND (fpp = 1 OR fdt = 1 OR fdr = 1 OR fdi = 1)) THEN bfgts13 = bfgts13 + sinal * valor;
+    IF (item IN (5001, 5042)) THEN vinss = vinss + valor;
+    IF (item IN (5004, 5005, 5043)) THEN vinss13 = vinss13 + valor;
+    IF (item = 99) THEN sfamilia = sfamilia + valor;
+  END
 
   item = 9003;
   WHILE (item <= 9005) DO

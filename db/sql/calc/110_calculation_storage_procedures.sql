@@ -16,45 +16,16 @@ BEGIN
   RETURN -1;
 END^
 
--- Recomputes the three total rows (9003 earnings, 9004 deductions, 9005 net) of one calculation: a
--- worker, month and kind, and for a vacation its enjoyment period. origem 0 keeps them in cal, 1 in rco.
-CREATE OR ALTER PROCEDURE sp_totalizarcalculo (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER,
-                                               per INTEGER, ipa DATE, origem INTEGER)
+-- Writes the three total rows (9003 earnings, 9004 deductions, 9005 net) of one calculation with the sums
+-- given: the rows there are updated, missing ones inserted. origem 0 keeps them in cal, 1 in rco.
+CREATE OR ALTER PROCEDURE sp_gravarlinhasdetotal (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, per INTEGER,
+                                                  ipa DATE, origem INTEGER, empreg INTEGER,
+                                                  proventos NUMERIC(18,4), descontos NUMERIC(18,4))
 AS
-DECLARE proventos NUMERIC(18,4);
-DECLARE descontos NUMERIC(18,4);
-DECLARE tfu INTEGER;
 DECLARE item INTEGER;
 DECLARE valor NUMERIC(18,4);
 DECLARE nome VARCHAR(50);
-DECLARE empreg INTEGER;
 BEGIN
-  per = COALESCE(per, 0);
-  ipa = COALESCE(ipa, mac);
-  SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
-  tfu = NULL;
-  SELECT funtfu FROM fun WHERE funemp = :emp AND funcod = :cod INTO :tfu;
-  tfu = COALESCE(tfu, 0);
-  IF (origem = 1) THEN
-    SELECT COALESCE(SUM(IIF(s.sinal > 0, s.calval, 0)), 0), COALESCE(SUM(IIF(s.sinal < 0, s.calval, 0)), 0)
-    FROM (SELECT c.calval, fn_sinaldoitem(c.calpro, :tfu, COALESCE(p.proesp, 0), COALESCE(p.procsp, 0),
-                                           COALESCE(p.profav, 0)) AS sinal
-          FROM rco c LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
-          WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp
-            AND c.ferper = :per AND COALESCE(c.feripa, c.calmac) = :ipa
-            -- A complementary termination's guide (deposits, fines, 5026) goes to the worker's FGTS
-            -- account and its payment (5014) records the net pay: none counts, as in the termination.
-            AND c.calpro NOT BETWEEN 4031 AND 4045 AND c.calpro NOT IN (4011, 5014, 5026)) s
-    INTO :proventos, :descontos;
-  ELSE
-    SELECT COALESCE(SUM(IIF(s.sinal > 0, s.calval, 0)), 0), COALESCE(SUM(IIF(s.sinal < 0, s.calval, 0)), 0)
-    FROM (SELECT c.calval, fn_sinaldoitem(c.calpro, :tfu, COALESCE(p.proesp, 0), COALESCE(p.procsp, 0),
-                                           COALESCE(p.profav, 0)) AS sinal
-          FROM cal c LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
-          WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp
-            AND c.ferper = :per AND COALESCE(c.feripa, c.calmac) = :ipa) s
-    INTO :proventos, :descontos;
-
   item = 9003;
   WHILE (item <= 9005) DO
   BEGIN
@@ -84,6 +55,81 @@ BEGIN
   END
 END^
 
+-- Recomputes the three total rows (9003 earnings, 9004 deductions, 9005 net) of one calculation: a
+-- worker, month and kind, and for a vacation its enjoyment period. origem 0 keeps them in cal, 1 in rco.
+CREATE OR ALTER PROCEDURE sp_totalizarcalculo (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER,
+                                               per INTEGER, ipa DATE, origem INTEGER)
+AS
+DECLARE proventos NUMERIC(18,4);
+DECLARE descontos NUMERIC(18,4);
+DECLARE tfu INTEGER;
+DECLARE empreg INTEGER;
+BEGIN
+  per = COALESCE(per, 0);
+  ipa = COALESCE(ipa, mac);
+  SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
+  tfu = NULL;
+  SELECT funtfu FROM fun WHERE funemp = :emp AND funcod = :cod INTO :tfu;
+  tfu = COALESCE(tfu, 0);
+  IF (origem = 1) THEN
+    SELECT COALESCE(SUM(IIF(s.sinal > 0, s.calval, 0)), 0), COALESCE(SUM(IIF(s.sinal < 0, s.calval, 0)), 0)
+    FROM (SELECT c.calval, fn_sinaldoitem(c.calpro, :tfu, COALESCE(p.proesp, 0), COALESCE(p.procsp, 0),
+                                           COALESCE(p.profav, 0)) AS sinal
+          FROM rco c LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
+          WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp
+            AND c.ferper = :per AND COALESCE(c.feripa, c.calmac) = :ipa
+            -- A complementary termination's guide (deposits, fines, 5026) goes to the worker's FGTS
+            -- account and its payment (5014) records the net pay: none counts, as in the termination.
+            AND c.calpro NOT BETWEEN 4031 AND 4045 AND c.calpro NOT IN (4011, 5014, 5026)) s
+    INTO :proventos, :descontos;
+  ELSE
+    SELECT COALESCE(SUM(IIF(s.sinal > 0, s.calval, 0)), 0), COALESCE(SUM(IIF(s.sinal < 0, s.calval, 0)), 0)
+    FROM (SELECT c.calval, fn_sinaldoitem(c.calpro, :tfu, COALESCE(p.proesp, 0), COALESCE(p.procsp, 0),
+                                           COALESCE(p.profav, 0)) AS sinal
+          FROM cal c LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
+          WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp
+            AND c.ferper = :per AND COALESCE(c.feripa, c.calmac) = :ipa) s
+    INTO :proventos, :descontos;
+
+  EXECUTE PROCEDURE sp_gravarlinhasdetotal (:emp, :cod, :mac, :esp, :per, :ipa, :origem, :empreg, :proventos,
+                                             :descontos);
+END^
+
+-- Writes the month's contribution bases of a worker, month and kind (basefgts) from the sums of the items
+-- by incidence: a base never goes below zero; FGTS is 8 % (2 % for apprentices, category 7; none under an
+-- own pension regime), and the FGTS owed on a leave (bfgtsafa, bfgts13afa) stays in the bases.
+CREATE OR ALTER PROCEDURE sp_gravarbasesdomes (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, pcc INTEGER,
+                                               cta VARCHAR(30), nom VARCHAR(50), tfu INTEGER, cat INTEGER,
+                                               con INTEGER, rpp INTEGER, tom INTEGER, binss NUMERIC(18,4),
+                                               binss13 NUMERIC(18,4), bfgts NUMERIC(18,4), bfgts13 NUMERIC(18,4),
+                                               vinss NUMERIC(18,4), vinss13 NUMERIC(18,4),
+                                               sfamilia NUMERIC(18,4))
+AS
+DECLARE binssout NUMERIC(18,4);
+DECLARE taxa NUMERIC(18,4);
+DECLARE afa NUMERIC(18,4) = 0;
+DECLARE afa13 NUMERIC(18,4) = 0;
+BEGIN
+  SELECT bfgtsafa, bfgts13afa FROM basefgts WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND funesp = :esp
+  INTO :afa, :afa13;
+  taxa = IIF(COALESCE(rpp, 0) <> 0, 0, IIF(cat = 7, 2, 8));
+  binss = MAXVALUE(binss, 0);
+  binss13 = MAXVALUE(binss13, 0);
+  bfgts = MAXVALUE(bfgts, 0) + COALESCE(afa, 0);
+  bfgts13 = MAXVALUE(bfgts13, 0) + COALESCE(afa13, 0);
+  -- The other contributors' base (directors, self-employed, carriers) apart from the employees', as the
+  -- month's totals write it.
+  binssout = IIF(COALESCE(tfu, 0) IN (1, 4, 5), binss, 0);
+  UPDATE OR INSERT INTO basefgts (funemp, funcod, funmac, funesp, funpcc, functa, funnom, funtfu, funcat, funcon,
+                                  funrpp, tomtip, bfgts, bfgts13, vfgts, vfgts13, binss, binss13, vinss, vinss13,
+                                  sfamilia, binssout)
+  VALUES (:emp, :cod, :mac, :esp, COALESCE(:pcc, 0), :cta, :nom, COALESCE(:tfu, 0), COALESCE(:cat, 0),
+          COALESCE(:con, 0), COALESCE(:rpp, 0), COALESCE(:tom, 0), :bfgts, :bfgts13,
+          ROUND(:bfgts * :taxa / 100, 2), ROUND(:bfgts13 * :taxa / 100, 2), :binss - :binssout, :binss13, :vinss,
+          :vinss13, :sfamilia, :binssout)
+  MATCHING (funemp, funcod, funmac, funesp);
+END^
+
 -- Recomputes the contribution bases of a worker, month and kind from the items stored in cal (all
 -- enjoyment periods together), by the incidences of each pay item: earnings add, deductions subtract,
 -- and a base never goes below zero. FGTS is 8 % (2 % for apprentices, category 7; none under an own
@@ -97,19 +143,13 @@ DECLARE rpp INTEGER = 0;
 DECLARE nom VARCHAR(50);
 DECLARE binss NUMERIC(18,4);
 DECLARE binss13 NUMERIC(18,4);
-DECLARE binssout NUMERIC(18,4);
 DECLARE bfgts NUMERIC(18,4);
 DECLARE bfgts13 NUMERIC(18,4);
 DECLARE vinss NUMERIC(18,4);
 DECLARE vinss13 NUMERIC(18,4);
 DECLARE sfamilia NUMERIC(18,4);
-DECLARE taxa NUMERIC(18,4);
-DECLARE afa NUMERIC(18,4) = 0;
-DECLARE afa13 NUMERIC(18,4) = 0;
 BEGIN
   SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
-  SELECT bfgtsafa, bfgts13afa FROM basefgts WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND funesp = :esp
-  INTO :afa, :afa13;
   SELECT funrpp, funnom, COALESCE(:tfu, funtfu), COALESCE(:cat, funcat), COALESCE(:pcc, funpcc),
          COALESCE(:cta, functa), COALESCE(:con, funcon), COALESCE(:tom, tomtip)
   FROM fun WHERE funemp = :emp AND funcod = :cod
@@ -133,22 +173,8 @@ BEGIN
         WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp) s
   INTO :binss, :binss13, :bfgts, :bfgts13, :vinss, :vinss13, :sfamilia;
 
-  taxa = IIF(COALESCE(rpp, 0) <> 0, 0, IIF(cat = 7, 2, 8));
-  binss = MAXVALUE(binss, 0);
-  binss13 = MAXVALUE(binss13, 0);
-  bfgts = MAXVALUE(bfgts, 0) + COALESCE(afa, 0);
-  bfgts13 = MAXVALUE(bfgts13, 0) + COALESCE(afa13, 0);
-  -- The other contributors' base (directors, self-employed, carriers) apart from the employees', as the
-  -- month's totals write it.
-  binssout = IIF(COALESCE(tfu, 0) IN (1, 4, 5), binss, 0);
-  UPDATE OR INSERT INTO basefgts (funemp, funcod, funmac, funesp, funpcc, functa, funnom, funtfu, funcat, funcon,
-                                  funrpp, tomtip, bfgts, bfgts13, vfgts, vfgts13, binss, binss13, vinss, vinss13,
-                                  sfamilia, binssout)
-  VALUES (:emp, :cod, :mac, :esp, COALESCE(:pcc, 0), :cta, :nom, COALESCE(:tfu, 0), COALESCE(:cat, 0),
-          COALESCE(:con, 0), COALESCE(:rpp, 0), COALESCE(:tom, 0), :bfgts, :bfgts13,
-          ROUND(:bfgts * :taxa / 100, 2), ROUND(:bfgts13 * :taxa / 100, 2), :binss - :binssout, :binss13, :vinss,
-          :vinss13, :sfamilia, :binssout)
-  MATCHING (funemp, funcod, funmac, funesp);
+  EXECUTE PROCEDURE sp_gravarbasesdomes (:emp, :cod, :mac, :esp, :pcc, :cta, :nom, :tfu, :cat, :con, :rpp, :tom,
+                                          :binss, :binss13, :bfgts, :bfgts13, :vinss, :vinss13, :sfamilia);
 END^
 
 -- sp_totalizarcalculo followed by sp_atualizarbases for a calculation kept in cal (origem 0), with one
@@ -168,18 +194,13 @@ DECLARE proventos NUMERIC(18,4);
 DECLARE descontos NUMERIC(18,4);
 DECLARE binss NUMERIC(18,4);
 DECLARE binss13 NUMERIC(18,4);
-DECLARE binssout NUMERIC(18,4);
 DECLARE bfgts NUMERIC(18,4);
 DECLARE bfgts13 NUMERIC(18,4);
 DECLARE vinss NUMERIC(18,4);
 DECLARE vinss13 NUMERIC(18,4);
 DECLARE sfamilia NUMERIC(18,4);
-DECLARE taxa NUMERIC(18,4);
-DECLARE afa NUMERIC(18,4) = 0;
-DECLARE afa13 NUMERIC(18,4) = 0;
 DECLARE item INTEGER;
 DECLARE valor NUMERIC(18,4);
-DECLARE nome VARCHAR(50);
 DECLARE iperiodo INTEGER;
 DECLARE iinicio DATE;
 DECLARE sinal INTEGER;
@@ -199,8 +220,6 @@ BEGIN
   per = COALESCE(per, 0);
   ipa = COALESCE(ipa, mac);
   SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
-  SELECT bfgtsafa, bfgts13afa FROM basefgts WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND funesp = :esp
-  INTO :afa, :afa13;
   tfutotais = NULL;
   SELECT funtfu, funrpp, funnom, COALESCE(:tfu, funtfu), COALESCE(:cat, funcat), COALESCE(:pcc, funpcc),
          COALESCE(:cta, functa), COALESCE(:con, funcon), COALESCE(:tom, tomtip)
@@ -238,35 +257,9 @@ BEGIN
     IF (item = 99) THEN sfamilia = sfamilia + valor;
   END
 
-  item = 9003;
-  WHILE (item <= 9005) DO
-  BEGIN
-    valor = DECODE(item, 9003, proventos, 9004, descontos, proventos - descontos);
-    nome = DECODE(item, 9003, 'TOTAL DE PROVENTOS', 9004, 'TOTAL DE DESCONTOS', 'LIQUIDO A RECEBER');
-    UPDATE cal SET calval = :valor
-    WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp AND calpro = :item
-      AND ferper = :per AND COALESCE(feripa, calmac) = :ipa;
-    IF (ROW_COUNT = 0) THEN
-      INSERT INTO cal (empreg, calemp, calcod, calmac, calesp, calpro, calpcc, calnom, calref, calsre, calval,
-                       caltip, ferper, feripa, proemp, espclc)
-      VALUES (:empreg, :emp, :cod, :mac, :esp, :item, 0, :nome, '', '', :valor, 2, :per, :ipa, :empreg, :esp);
-    item = item + 1;
-  END
-
-  taxa = IIF(COALESCE(rpp, 0) <> 0, 0, IIF(cat = 7, 2, 8));
-  binss = MAXVALUE(binss, 0);
-  binss13 = MAXVALUE(binss13, 0);
-  bfgts = MAXVALUE(bfgts, 0) + COALESCE(afa, 0);
-  bfgts13 = MAXVALUE(bfgts13, 0) + COALESCE(afa13, 0);
-  binssout = IIF(COALESCE(tfu, 0) IN (1, 4, 5), binss, 0);
-  UPDATE OR INSERT INTO basefgts (funemp, funcod, funmac, funesp, funpcc, functa, funnom, funtfu, funcat, funcon,
-                                  funrpp, tomtip, bfgts, bfgts13, vfgts, vfgts13, binss, binss13, vinss, vinss13,
-                                  sfamilia, binssout)
-  VALUES (:emp, :cod, :mac, :esp, COALESCE(:pcc, 0), :cta, :nom, COALESCE(:tfu, 0), COALESCE(:cat, 0),
-          COALESCE(:con, 0), COALESCE(:rpp, 0), COALESCE(:tom, 0), :bfgts, :bfgts13,
-          ROUND(:bfgts * :taxa / 100, 2), ROUND(:bfgts13 * :taxa / 100, 2), :binss - :binssout, :binss13, :vinss,
-          :vinss13, :sfamilia, :binssout)
-  MATCHING (funemp, funcod, funmac, funesp);
+  EXECUTE PROCEDURE sp_gravarlinhasdetotal (:emp, :cod, :mac, :esp, :per, :ipa, 0, :empreg, :proventos, :descontos);
+  EXECUTE PROCEDURE sp_gravarbasesdomes (:emp, :cod, :mac, :esp, :pcc, :cta, :nom, :tfu, :cat, :con, :rpp, :tom,
+                                          :binss, :binss13, :bfgts, :bfgts13, :vinss, :vinss13, :sfamilia);
 END^
 
 -- The totals and bases that follow every write of an item can wait while a calculation writes the items

@@ -1,6 +1,7 @@
 // bench/collective_vacation N: a collective vacation of N workers (30 days from 1 June 2025 of the
 // pending 2024 period) through the collective form's selection of every candidate and its run
-// (calcularcoletivas with the vacation routine), beside the floors of the rows of cal it writes (kind 3).
+// (calcularcoletivas with the vacation routine), beside the floors of the rows of cal it writes (kind 3), and
+// the processor time the run took beside the clock's.
 #include "bench/calc/bench_support.h"
 
 #include "calc/vacation/collective/collective_vacation.h"
@@ -33,17 +34,26 @@ int main(int argc, char** argv) {
             ResultadoDaColetiva result;
             // The vacation routine (calc_ferias, one call per worker) timed apart from the run's other steps.
             double routine = 0;
+            const ProcessorTime cpuBefore = processorTimeSoFar();
             const double ms = millisecondsOf([&] {
                 abrirselecionados();
                 result = calcularcoletivas(o, [&](const EntradasDasFerias& e) {
                     routine += millisecondsOf([&] { mediasdeferias(e); });
                 });
             });
+            const ProcessorTime cpuAfter = processorTimeSoFar();
             printLine(QString("calculated %1, skipped %2, log lines %3").arg(result.calculados).arg(result.ignorados).arg(result.linhas));
             printFigure("collective vacation", ms, n, measureFloors(dm->zco, month, "3"));
             printLine(QString("of which the vacation routine (calc_ferias): %1 ms per worker, the run's other steps %2 ms")
                           .arg(routine / n, 0, 'f', 3)
                           .arg((ms - routine) / n, 0, 'f', 3));
+            // The processor time does not wait for the disk nor for the other processes of a busy machine.
+            printLine(QString("processor time of the process during the run: %1 ms per worker, %2 in user and %3 in "
+                              "kernel mode")
+                          .arg((cpuAfter.userMs + cpuAfter.kernelMs - cpuBefore.userMs - cpuBefore.kernelMs) / n, 0,
+                               'f', 3)
+                          .arg((cpuAfter.userMs - cpuBefore.userMs) / n, 0, 'f', 3)
+                          .arg((cpuAfter.kernelMs - cpuBefore.kernelMs) / n, 0, 'f', 3));
             timeServerSteps(dm->zco, n, month);
             printLine(QString("the run commits once, with a savepoint per worker; a commit of one row takes %1 ms here")
                           .arg(measureCommit(dm->zco, std::min(n, 200)), 0, 'f', 3));

@@ -16,45 +16,16 @@ BEGIN
   RETURN -1;
 END^
 
--- Recomputes the three total rows (9003 earnings, 9004 deductions, 9005 net) of one calculation: a
--- worker, month and kind, and for a vacation its enjoyment period. origem 0 keeps them in cal, 1 in rco.
-CREATE OR ALTER PROCEDURE sp_totalizarcalculo (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER,
-                                               per INTEGER, ipa DATE, origem INTEGER)
+-- Writes the three total rows (9003 earnings, 9004 deductions, 9005 net) of one calculation with the sums
+-- given: the rows there are updated, missing ones inserted. origem 0 keeps them in cal, 1 in rco.
+CREATE OR ALTER PROCEDURE sp_gravarlinhasdetotal (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, per INTEGER,
+                                                  ipa DATE, origem INTEGER, empreg INTEGER,
+                                                  proventos NUMERIC(18,4), descontos NUMERIC(18,4))
 AS
-DECLARE proventos NUMERIC(18,4);
-DECLARE descontos NUMERIC(18,4);
-DECLARE tfu INTEGER;
 DECLARE item INTEGER;
 DECLARE valor NUMERIC(18,4);
 DECLARE nome VARCHAR(50);
-DECLARE empreg INTEGER;
 BEGIN
-  per = COALESCE(per, 0);
-  ipa = COALESCE(ipa, mac);
-  SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
-  tfu = NULL;
-  SELECT funtfu FROM fun WHERE funemp = :emp AND funcod = :cod INTO :tfu;
-  tfu = COALESCE(tfu, 0);
-  IF (origem = 1) THEN
-    SELECT COALESCE(SUM(IIF(s.sinal > 0, s.calval, 0)), 0), COALESCE(SUM(IIF(s.sinal < 0, s.calval, 0)), 0)
-    FROM (SELECT c.calval, fn_sinaldoitem(c.calpro, :tfu, COALESCE(p.proesp, 0), COALESCE(p.procsp, 0),
-                                           COALESCE(p.profav, 0)) AS sinal
-          FROM rco c LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
-          WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp
-            AND c.ferper = :per AND COALESCE(c.feripa, c.calmac) = :ipa
-            -- A complementary termination's guide (deposits, fines, 5026) goes to the worker's FGTS
-            -- account and its payment (5014) records the net pay: none counts, as in the termination.
-            AND c.calpro NOT BETWEEN 4031 AND 4045 AND c.calpro NOT IN (4011, 5014, 5026)) s
-    INTO :proventos, :descontos;
-  ELSE
-    SELECT COALESCE(SUM(IIF(s.sinal > 0, s.calval, 0)), 0), COALESCE(SUM(IIF(s.sinal < 0, s.calval, 0)), 0)
-    FROM (SELECT c.calval, fn_sinaldoitem(c.calpro, :tfu, COALESCE(p.proesp, 0), COALESCE(p.procsp, 0),
-                                           COALESCE(p.profav, 0)) AS sinal
-          FROM cal c LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
-          WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp
-            AND c.ferper = :per AND COALESCE(c.feripa, c.calmac) = :ipa) s
-    INTO :proventos, :descontos;
-
   item = 9003;
   WHILE (item <= 9005) DO
   BEGIN
@@ -84,6 +55,81 @@ BEGIN
   END
 END^
 
+-- Recomputes the three total rows (9003 earnings, 9004 deductions, 9005 net) of one calculation: a
+-- worker, month and kind, and for a vacation its enjoyment period. origem 0 keeps them in cal, 1 in rco.
+CREATE OR ALTER PROCEDURE sp_totalizarcalculo (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER,
+                                               per INTEGER, ipa DATE, origem INTEGER)
+AS
+DECLARE proventos NUMERIC(18,4);
+DECLARE descontos NUMERIC(18,4);
+DECLARE tfu INTEGER;
+DECLARE empreg INTEGER;
+BEGIN
+  per = COALESCE(per, 0);
+  ipa = COALESCE(ipa, mac);
+  SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
+  tfu = NULL;
+  SELECT funtfu FROM fun WHERE funemp = :emp AND funcod = :cod INTO :tfu;
+  tfu = COALESCE(tfu, 0);
+  IF (origem = 1) THEN
+    SELECT COALESCE(SUM(IIF(s.sinal > 0, s.calval, 0)), 0), COALESCE(SUM(IIF(s.sinal < 0, s.calval, 0)), 0)
+    FROM (SELECT c.calval, fn_sinaldoitem(c.calpro, :tfu, COALESCE(p.proesp, 0), COALESCE(p.procsp, 0),
+                                           COALESCE(p.profav, 0)) AS sinal
+          FROM rco c LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
+          WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp
+            AND c.ferper = :per AND COALESCE(c.feripa, c.calmac) = :ipa
+            -- A complementary termination's guide (deposits, fines, 5026) goes to the worker's FGTS
+            -- account and its payment (5014) records the net pay: none counts, as in the termination.
+            AND c.calpro NOT BETWEEN 4031 AND 4045 AND c.calpro NOT IN (4011, 5014, 5026)) s
+    INTO :proventos, :descontos;
+  ELSE
+    SELECT COALESCE(SUM(IIF(s.sinal > 0, s.calval, 0)), 0), COALESCE(SUM(IIF(s.sinal < 0, s.calval, 0)), 0)
+    FROM (SELECT c.calval, fn_sinaldoitem(c.calpro, :tfu, COALESCE(p.proesp, 0), COALESCE(p.procsp, 0),
+                                           COALESCE(p.profav, 0)) AS sinal
+          FROM cal c LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
+          WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp
+            AND c.ferper = :per AND COALESCE(c.feripa, c.calmac) = :ipa) s
+    INTO :proventos, :descontos;
+
+  EXECUTE PROCEDURE sp_gravarlinhasdetotal (:emp, :cod, :mac, :esp, :per, :ipa, :origem, :empreg, :proventos,
+                                             :descontos);
+END^
+
+-- Writes the month's contribution bases of a worker, month and kind (basefgts) from the sums of the items
+-- by incidence: a base never goes below zero; FGTS is 8 % (2 % for apprentices, category 7; none under an
+-- own pension regime), and the FGTS owed on a leave (bfgtsafa, bfgts13afa) stays in the bases.
+CREATE OR ALTER PROCEDURE sp_gravarbasesdomes (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, pcc INTEGER,
+                                               cta VARCHAR(30), nom VARCHAR(50), tfu INTEGER, cat INTEGER,
+                                               con INTEGER, rpp INTEGER, tom INTEGER, binss NUMERIC(18,4),
+                                               binss13 NUMERIC(18,4), bfgts NUMERIC(18,4), bfgts13 NUMERIC(18,4),
+                                               vinss NUMERIC(18,4), vinss13 NUMERIC(18,4),
+                                               sfamilia NUMERIC(18,4))
+AS
+DECLARE binssout NUMERIC(18,4);
+DECLARE taxa NUMERIC(18,4);
+DECLARE afa NUMERIC(18,4) = 0;
+DECLARE afa13 NUMERIC(18,4) = 0;
+BEGIN
+  SELECT bfgtsafa, bfgts13afa FROM basefgts WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND funesp = :esp
+  INTO :afa, :afa13;
+  taxa = IIF(COALESCE(rpp, 0) <> 0, 0, IIF(cat = 7, 2, 8));
+  binss = MAXVALUE(binss, 0);
+  binss13 = MAXVALUE(binss13, 0);
+  bfgts = MAXVALUE(bfgts, 0) + COALESCE(afa, 0);
+  bfgts13 = MAXVALUE(bfgts13, 0) + COALESCE(afa13, 0);
+  -- The other contributors' base (directors, self-employed, carriers) apart from the employees', as the
+  -- month's totals write it.
+  binssout = IIF(COALESCE(tfu, 0) IN (1, 4, 5), binss, 0);
+  UPDATE OR INSERT INTO basefgts (funemp, funcod, funmac, funesp, funpcc, functa, funnom, funtfu, funcat, funcon,
+                                  funrpp, tomtip, bfgts, bfgts13, vfgts, vfgts13, binss, binss13, vinss, vinss13,
+                                  sfamilia, binssout)
+  VALUES (:emp, :cod, :mac, :esp, COALESCE(:pcc, 0), :cta, :nom, COALESCE(:tfu, 0), COALESCE(:cat, 0),
+          COALESCE(:con, 0), COALESCE(:rpp, 0), COALESCE(:tom, 0), :bfgts, :bfgts13,
+          ROUND(:bfgts * :taxa / 100, 2), ROUND(:bfgts13 * :taxa / 100, 2), :binss - :binssout, :binss13, :vinss,
+          :vinss13, :sfamilia, :binssout)
+  MATCHING (funemp, funcod, funmac, funesp);
+END^
+
 -- Recomputes the contribution bases of a worker, month and kind from the items stored in cal (all
 -- enjoyment periods together), by the incidences of each pay item: earnings add, deductions subtract,
 -- and a base never goes below zero. FGTS is 8 % (2 % for apprentices, category 7; none under an own
@@ -97,19 +143,13 @@ DECLARE rpp INTEGER = 0;
 DECLARE nom VARCHAR(50);
 DECLARE binss NUMERIC(18,4);
 DECLARE binss13 NUMERIC(18,4);
-DECLARE binssout NUMERIC(18,4);
 DECLARE bfgts NUMERIC(18,4);
 DECLARE bfgts13 NUMERIC(18,4);
 DECLARE vinss NUMERIC(18,4);
 DECLARE vinss13 NUMERIC(18,4);
 DECLARE sfamilia NUMERIC(18,4);
-DECLARE taxa NUMERIC(18,4);
-DECLARE afa NUMERIC(18,4) = 0;
-DECLARE afa13 NUMERIC(18,4) = 0;
 BEGIN
   SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
-  SELECT bfgtsafa, bfgts13afa FROM basefgts WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND funesp = :esp
-  INTO :afa, :afa13;
   SELECT funrpp, funnom, COALESCE(:tfu, funtfu), COALESCE(:cat, funcat), COALESCE(:pcc, funpcc),
          COALESCE(:cta, functa), COALESCE(:con, funcon), COALESCE(:tom, tomtip)
   FROM fun WHERE funemp = :emp AND funcod = :cod
@@ -133,22 +173,93 @@ BEGIN
         WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp) s
   INTO :binss, :binss13, :bfgts, :bfgts13, :vinss, :vinss13, :sfamilia;
 
-  taxa = IIF(COALESCE(rpp, 0) <> 0, 0, IIF(cat = 7, 2, 8));
-  binss = MAXVALUE(binss, 0);
-  binss13 = MAXVALUE(binss13, 0);
-  bfgts = MAXVALUE(bfgts, 0) + COALESCE(afa, 0);
-  bfgts13 = MAXVALUE(bfgts13, 0) + COALESCE(afa13, 0);
-  -- The other contributors' base (directors, self-employed, carriers) apart from the employees', as the
-  -- month's totals write it.
-  binssout = IIF(COALESCE(tfu, 0) IN (1, 4, 5), binss, 0);
-  UPDATE OR INSERT INTO basefgts (funemp, funcod, funmac, funesp, funpcc, functa, funnom, funtfu, funcat, funcon,
-                                  funrpp, tomtip, bfgts, bfgts13, vfgts, vfgts13, binss, binss13, vinss, vinss13,
-                                  sfamilia, binssout)
-  VALUES (:emp, :cod, :mac, :esp, COALESCE(:pcc, 0), :cta, :nom, COALESCE(:tfu, 0), COALESCE(:cat, 0),
-          COALESCE(:con, 0), COALESCE(:rpp, 0), COALESCE(:tom, 0), :bfgts, :bfgts13,
-          ROUND(:bfgts * :taxa / 100, 2), ROUND(:bfgts13 * :taxa / 100, 2), :binss - :binssout, :binss13, :vinss,
-          :vinss13, :sfamilia, :binssout)
-  MATCHING (funemp, funcod, funmac, funesp);
+  EXECUTE PROCEDURE sp_gravarbasesdomes (:emp, :cod, :mac, :esp, :pcc, :cta, :nom, :tfu, :cat, :con, :rpp, :tom,
+                                          :binss, :binss13, :bfgts, :bfgts13, :vinss, :vinss13, :sfamilia);
+END^
+
+-- sp_totalizarcalculo followed by sp_atualizarbases for a calculation kept in cal (origem 0), with one
+-- reading of the kind's items and their pay items for both: the period's totals count the items of the
+-- period, the bases every item of the kind. Neither counts the total rows, so reckoning both before
+-- the totals are written is what the two calls came to. The totals' sign takes the worker's kind from
+-- the registry, the bases' the kind handed in, as the two procedures do.
+CREATE OR ALTER PROCEDURE sp_totalizarcomasbases (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, per INTEGER,
+                                                  ipa DATE, pcc INTEGER, cta VARCHAR(30), tfu INTEGER,
+                                                  cat INTEGER, con INTEGER, tom INTEGER)
+AS
+DECLARE empreg INTEGER;
+DECLARE tfutotais INTEGER;
+DECLARE rpp INTEGER = 0;
+DECLARE nom VARCHAR(50);
+DECLARE proventos NUMERIC(18,4);
+DECLARE descontos NUMERIC(18,4);
+DECLARE binss NUMERIC(18,4);
+DECLARE binss13 NUMERIC(18,4);
+DECLARE bfgts NUMERIC(18,4);
+DECLARE bfgts13 NUMERIC(18,4);
+DECLARE vinss NUMERIC(18,4);
+DECLARE vinss13 NUMERIC(18,4);
+DECLARE sfamilia NUMERIC(18,4);
+DECLARE item INTEGER;
+DECLARE valor NUMERIC(18,4);
+DECLARE iperiodo INTEGER;
+DECLARE iinicio DATE;
+DECLARE sinal INTEGER;
+DECLARE pesp SMALLINT;
+DECLARE pcsp SMALLINT;
+DECLARE pfav SMALLINT;
+DECLARE iap SMALLINT;
+DECLARE idt SMALLINT;
+DECLARE idr SMALLINT;
+DECLARE fgt SMALLINT;
+DECLARE fap SMALLINT;
+DECLARE fpp SMALLINT;
+DECLARE fdt SMALLINT;
+DECLARE fdr SMALLINT;
+DECLARE fdi SMALLINT;
+BEGIN
+  per = COALESCE(per, 0);
+  ipa = COALESCE(ipa, mac);
+  SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
+  tfutotais = NULL;
+  SELECT funtfu, funrpp, funnom, COALESCE(:tfu, funtfu), COALESCE(:cat, funcat), COALESCE(:pcc, funpcc),
+         COALESCE(:cta, functa), COALESCE(:con, funcon), COALESCE(:tom, tomtip)
+  FROM fun WHERE funemp = :emp AND funcod = :cod
+  INTO :tfutotais, :rpp, :nom, :tfu, :cat, :pcc, :cta, :con, :tom;
+  tfutotais = COALESCE(tfutotais, 0);
+  -- One pass, each item's sign worked once (an aggregate over a derived sign works it again for each
+  -- sum that takes it).
+  proventos = 0; descontos = 0; binss = 0; binss13 = 0; bfgts = 0; bfgts13 = 0; vinss = 0; vinss13 = 0;
+  sfamilia = 0;
+  FOR SELECT c.calpro, c.calval, c.ferper, COALESCE(c.feripa, c.calmac), COALESCE(p.proesp, 0),
+             COALESCE(p.procsp, 0), COALESCE(p.profav, 0), COALESCE(p.proiap, 0), COALESCE(p.proidt, 0),
+             COALESCE(p.proidr, 0), COALESCE(p.profgt, 0), COALESCE(p.profap, 0), COALESCE(p.profpp, 0),
+             COALESCE(p.profdt, 0), COALESCE(p.profdr, 0), COALESCE(p.profdi, 0)
+      FROM cal c LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
+      WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp
+      INTO :item, :valor, :iperiodo, :iinicio, :pesp, :pcsp, :pfav, :iap, :idt, :idr, :fgt, :fap, :fpp, :fdt, :fdr,
+           :fdi
+  DO
+  BEGIN
+    valor = COALESCE(valor, 0);
+    sinal = fn_sinaldoitem(item, tfutotais, pesp, pcsp, pfav);
+    IF (iperiodo = per AND iinicio = ipa) THEN
+    BEGIN
+      IF (sinal > 0) THEN proventos = proventos + valor;
+      ELSE IF (sinal < 0) THEN descontos = descontos + valor;
+    END
+    IF (COALESCE(tfu, 0) <> tfutotais) THEN sinal = fn_sinaldoitem(item, COALESCE(tfu, 0), pesp, pcsp, pfav);
+    IF (iap = 1) THEN binss = binss + sinal * valor;
+    IF (iap = 0 AND (idt = 1 OR idr = 1)) THEN binss13 = binss13 + sinal * valor;
+    IF (fgt = 1 OR fap = 1) THEN bfgts = bfgts + sinal * valor;
+    IF (fgt = 0 AND fap = 0 AND (fpp = 1 OR fdt = 1 OR fdr = 1 OR fdi = 1)) THEN bfgts13 = bfgts13 + sinal * valor;
+    IF (item IN (5001, 5042)) THEN vinss = vinss + valor;
+    IF (item IN (5004, 5005, 5043)) THEN vinss13 = vinss13 + valor;
+    IF (item = 99) THEN sfamilia = sfamilia + valor;
+  END
+
+  EXECUTE PROCEDURE sp_gravarlinhasdetotal (:emp, :cod, :mac, :esp, :per, :ipa, 0, :empreg, :proventos, :descontos);
+  EXECUTE PROCEDURE sp_gravarbasesdomes (:emp, :cod, :mac, :esp, :pcc, :cta, :nom, :tfu, :cat, :con, :rpp, :tom,
+                                          :binss, :binss13, :bfgts, :bfgts13, :vinss, :vinss13, :sfamilia);
 END^
 
 -- The totals and bases that follow every write of an item can wait while a calculation writes the items
@@ -164,25 +275,28 @@ BEGIN
   origem = CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM') AS INTEGER);
   IF (origem IS NULL) THEN EXIT;
   r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM', NULL);
-  EXECUTE PROCEDURE sp_totalizarcalculo (
-    CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_EMP') AS INTEGER),
-    CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_COD') AS INTEGER),
-    CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_MAC') AS DATE),
-    CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ESP') AS INTEGER),
-    CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_PER') AS INTEGER),
-    CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_IPA') AS DATE), :origem);
   IF (origem = 0) THEN
-    EXECUTE PROCEDURE sp_atualizarbases (
+    EXECUTE PROCEDURE sp_totalizarcomasbases (
       CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_EMP') AS INTEGER),
       CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_COD') AS INTEGER),
       CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_MAC') AS DATE),
       CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ESP') AS INTEGER),
+      CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_PER') AS INTEGER),
+      CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_IPA') AS DATE),
       CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_PCC') AS INTEGER),
       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_CTA'),
       CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_TFU') AS INTEGER),
       CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_CAT') AS INTEGER),
       CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_CON') AS INTEGER),
       CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_TOM') AS INTEGER));
+  ELSE
+    EXECUTE PROCEDURE sp_totalizarcalculo (
+      CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_EMP') AS INTEGER),
+      CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_COD') AS INTEGER),
+      CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_MAC') AS DATE),
+      CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ESP') AS INTEGER),
+      CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_PER') AS INTEGER),
+      CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_IPA') AS DATE), :origem);
 END^
 
 CREATE OR ALTER PROCEDURE sp_adiartotais (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, per INTEGER, ipa DATE,
@@ -190,29 +304,38 @@ CREATE OR ALTER PROCEDURE sp_adiartotais (emp INTEGER, cod INTEGER, mac DATE, es
                                           con INTEGER, tom INTEGER)
 AS
 DECLARE r INTEGER;
+DECLARE chave VARCHAR(120);
+DECLARE esperando SMALLINT;
 BEGIN
-  IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM') IS NOT NULL AND
-      (RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_EMP') IS DISTINCT FROM CAST(:emp AS VARCHAR(20)) OR
-       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_COD') IS DISTINCT FROM CAST(:cod AS VARCHAR(20)) OR
-       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_MAC') IS DISTINCT FROM CAST(:mac AS VARCHAR(20)) OR
-       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ESP') IS DISTINCT FROM CAST(:esp AS VARCHAR(20)) OR
-       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_PER') IS DISTINCT FROM CAST(:per AS VARCHAR(20)) OR
-       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_IPA') IS DISTINCT FROM CAST(:ipa AS VARCHAR(20)) OR
-       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM') IS DISTINCT FROM CAST(:origem AS VARCHAR(20)))) THEN
+  -- The calculation is told by one key: the items of a period, written one after the other, compare one
+  -- value and keep the calculation's own.
+  chave = COALESCE(CAST(emp AS VARCHAR(12)), '') || '|' || COALESCE(CAST(cod AS VARCHAR(12)), '') || '|' ||
+          COALESCE(CAST(mac AS VARCHAR(12)), '') || '|' || COALESCE(CAST(esp AS VARCHAR(12)), '') || '|' ||
+          COALESCE(CAST(per AS VARCHAR(12)), '') || '|' || COALESCE(CAST(ipa AS VARCHAR(12)), '') || '|' ||
+          COALESCE(CAST(origem AS VARCHAR(12)), '');
+  esperando = IIF(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM') IS NOT NULL, 1, 0);
+  IF (esperando = 1 AND RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_CHAVE') IS DISTINCT FROM chave) THEN
+  BEGIN
     EXECUTE PROCEDURE sp_totaisadiados;
-  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_EMP', emp);
-  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_COD', cod);
-  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_MAC', mac);
-  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_ESP', esp);
-  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_PER', per);
-  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_IPA', ipa);
+    esperando = 0;
+  END
+  IF (esperando = 0) THEN
+  BEGIN
+    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_CHAVE', chave);
+    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_EMP', emp);
+    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_COD', cod);
+    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_MAC', mac);
+    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_ESP', esp);
+    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_PER', per);
+    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_IPA', ipa);
+    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM', origem);
+  END
   r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_PCC', pcc);
   r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_CTA', cta);
   r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_TFU', tfu);
   r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_CAT', cat);
   r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_CON', con);
   r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_TOM', tom);
-  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM', origem);
 END^
 
 -- Stores one calculated item. A second write of the same item, cost centre and enjoyment period adds

@@ -289,8 +289,6 @@ CREATE OR ALTER PROCEDURE calc_inssdecimo (emp INTEGER, cod INTEGER, mac DATE, e
 AS
 DECLARE pcc INTEGER;
 DECLARE achou SMALLINT;
-DECLARE teto NUMERIC(18,4);
-DECLARE topo NUMERIC(18,4);
 DECLARE base NUMERIC(18,4);
 DECLARE b2 NUMERIC(18,4);
 DECLARE salario NUMERIC(18,4);
@@ -299,12 +297,15 @@ DECLARE taxa NUMERIC(18,4) = 0;
 DECLARE anterior NUMERIC(18,4) = 0;
 DECLARE retido NUMERIC(18,4) = 0;
 BEGIN
-  SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5004, :per, :ipa, :con, :cmp) INTO :achou;
-  IF (achou = 1) THEN EXIT;
-  SELECT teto, aliquotamaxima FROM calc_tabelainss (:mac) INTO :teto, :topo;
-  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9012, :per, :ipa, :con, :cmp) INTO :base;
-  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9013, :per, :ipa, :con, :cmp) INTO :b2;
+  -- An entry typed for the item is written as typed (calc_verbadigitada, opened only when there is one).
+  IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = 5004)) THEN
+  BEGIN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5004, :per, :ipa, :con, :cmp) INTO :achou;
+    IF (achou = 1) THEN EXIT;
+  END
+  -- Both 13th-salary bases in one reading of the items.
+  SELECT valor1, valor2 FROM calc_bases (:emp, :cod, :mac, :esp, 9012, 9013, NULL, NULL, NULL, :per, :ipa, :con, :cmp)
+  INTO :base, :b2;
   base = base + b2;
   IF (base > 0) THEN EXECUTE PROCEDURE calc_exigetabelainss (:mac);
   -- A complement's 13th difference joins the termination's 13th: the bands on both, less what the
@@ -314,6 +315,8 @@ BEGIN
            + COALESCE((SELECT valor FROM calc_base (:emp, :cod, :mac, 4, 9013)), 0),
            COALESCE((SELECT total FROM calc_totalitem (:emp, :cod, :mac, 4, 5004)), 0)
     FROM rdb$database INTO :anterior, :retido;
+  -- Nothing to contribute on no base (calc_inssvinculos gives nought for it).
+  IF (NOT (base + anterior > 0)) THEN EXIT;
   SELECT contribuicao, aliquota, salario FROM calc_inssvinculos (:emp, :cod, :mac, :esp, :base + :anterior)
   INTO :v, :taxa, :salario;
   IF (anterior > 0) THEN
@@ -324,6 +327,7 @@ BEGIN
   END
   IF (v > 0) THEN
   BEGIN
+    SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5004, :pcc, :taxa, '%', :v, 0, 0, 0, 0, '', :per,
                                        :ipa, :con, :cmp, fn_referencia(:taxa, 5));
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9010, :pcc, 0, '', :salario, 0, 0, 0, 2, '', :per,
@@ -674,8 +678,12 @@ DECLARE base3 NUMERIC(18,4);
 DECLARE legais3 NUMERIC(18,4);
 DECLARE impostoc NUMERIC(18,4);
 BEGIN
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5003, :per, :ipa, :con, :cmp) INTO :achou;
-  IF (achou = 1) THEN EXIT;
+  -- An entry typed for the item is written as typed (calc_verbadigitada, opened only when there is one).
+  IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = 5003)) THEN
+  BEGIN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5003, :per, :ipa, :con, :cmp) INTO :achou;
+    IF (achou = 1) THEN EXIT;
+  END
   SELECT funpcc, funcon FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :condicao;
   condicao = COALESCE(con, condicao);
   IF (condicao >= 84 OR esp NOT IN (1, 3, 4)) THEN EXIT;

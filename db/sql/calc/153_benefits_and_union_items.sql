@@ -442,23 +442,37 @@ DECLARE pro INTEGER;
 DECLARE bq NUMERIC(18,4); DECLARE bq2 NUMERIC(18,4); DECLARE bq3 NUMERIC(18,4); DECLARE bq4 NUMERIC(18,4);
 DECLARE bg NUMERIC(18,4);
 DECLARE legais3 NUMERIC(18,4);
+DECLARE compensao SMALLINT;
+DECLARE comdigitadas SMALLINT;
+DECLARE lidos SMALLINT = 0;
 BEGIN
-  SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
-  SELECT MAX(indmac) FROM ime WHERE indmac <= :mac INTO :indtab;
-  SELECT indsal FROM ime WHERE indmac = :indtab INTO :indsal;
-  SELECT dmespm FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :spm;
-  SELECT MAX(irfmac) FROM irf WHERE irfmac <= :mac INTO :tab;
+  -- Most workers have no alimony nor any typed alimony entry: then the four items read nothing more.
+  compensao = IIF(EXISTS (SELECT 1 FROM fpa WHERE fpaemp = :emp AND fpacod = :cod), 1, 0);
+  comdigitadas = IIF(EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac
+                                               AND digpro IN (5010, 5044, 5045, 5046)), 1, 0);
   n = 1;
   WHILE (n <= 4) DO
   BEGIN
     item = DECODE(n, 1, 5010, 2, 5044, 3, 5045, 5046);
     pen = 0; bpe = NULL; ape = NULL; sit = 0;
-    SELECT DECODE(:n, 1, funpen1, 2, funpen2, 3, funpen3, funpen4), DECODE(:n, 1, funbpe1, 2, funbpe2, 3, funbpe3, funbpe4),
-           DECODE(:n, 1, funape1, 2, funape2, 3, funape3, funape4), DECODE(:n, 1, funsit1, 2, funsit2, 3, funsit3, funsit4)
-    FROM fpa WHERE fpaemp = :emp AND fpacod = :cod INTO :pen, :bpe, :ape, :sit;
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, :per, :ipa, :con, :cmp) INTO :achou;
+    IF (compensao = 1) THEN
+      SELECT DECODE(:n, 1, funpen1, 2, funpen2, 3, funpen3, funpen4), DECODE(:n, 1, funbpe1, 2, funbpe2, 3, funbpe3, funbpe4),
+             DECODE(:n, 1, funape1, 2, funape2, 3, funape3, funape4), DECODE(:n, 1, funsit1, 2, funsit2, 3, funsit3, funsit4)
+      FROM fpa WHERE fpaemp = :emp AND fpacod = :cod INTO :pen, :bpe, :ape, :sit;
+    achou = 0;
+    IF (comdigitadas = 1) THEN
+      SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, :per, :ipa, :con, :cmp) INTO :achou;
     IF (achou = 0 AND sit = 1 AND pen > 0) THEN
     BEGIN
+      IF (lidos = 0) THEN
+      BEGIN
+        SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
+        SELECT MAX(indmac) FROM ime WHERE indmac <= :mac INTO :indtab;
+        SELECT indsal FROM ime WHERE indmac = :indtab INTO :indsal;
+        SELECT dmespm FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :spm;
+        SELECT MAX(irfmac) FROM irf WHERE irfmac <= :mac INTO :tab;
+        lidos = 1;
+      END
       c = pen / 100;
       b = 0;
       -- In the second 13th instalment the first instalment's alimony was already paid: its base comes

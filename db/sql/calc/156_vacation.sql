@@ -307,7 +307,7 @@ BEGIN
   -- 8 to 10.
   base = IIF(funpag = 1, ROUND(dmeudi * dmespd, 2), dmespm);
   salario = dmespm;
-  IF (digitada(emp, cod, mes, per, ipa, con, competencia, 69, comdigitadas) = 1) THEN
+  IF (comdigitadas = 1 AND digitada(emp, cod, mes, per, ipa, con, competencia, 69, comdigitadas) = 1) THEN
     v69 = total(emp, cod, mes, per, ipa, con, competencia, 69);
   ELSE IF (licencaremunerada = 1 AND diaslicenca > 0) THEN
   BEGIN
@@ -326,7 +326,7 @@ BEGIN
   -- 11: the advance of the 13th salary.
   IF (adiantamentodecimo = 1) THEN
   BEGIN
-    IF (digitada(emp, cod, mes, per, ipa, con, competencia, 20, comdigitadas) = 1) THEN
+    IF (comdigitadas = 1 AND digitada(emp, cod, mes, per, ipa, con, competencia, 20, comdigitadas) = 1) THEN
       v20 = total(emp, cod, mes, per, ipa, con, competencia, 20);
     ELSE
     BEGIN
@@ -339,7 +339,7 @@ BEGIN
   END
 
   -- 12: the vacation pay.
-  IF (digitada(emp, cod, mes, per, ipa, con, competencia, 9, comdigitadas) = 1) THEN
+  IF (comdigitadas = 1 AND digitada(emp, cod, mes, per, ipa, con, competencia, 9, comdigitadas) = 1) THEN
   BEGIN
     v09 = total(emp, cod, mes, per, ipa, con, competencia, 9);
     base = IIF(diasgozo = 0, base, fn_valordosdias(v09, diasgozo, dmeudi));
@@ -354,7 +354,7 @@ BEGIN
                               fn_textodias(diasgozo), 'D', v09, 0, 0, 0, 0);
   END
   -- 13 and 14: sold days and the days in double.
-  IF (digitada(emp, cod, mes, per, ipa, con, competencia, 13, comdigitadas) = 1) THEN
+  IF (comdigitadas = 1 AND digitada(emp, cod, mes, per, ipa, con, competencia, 13, comdigitadas) = 1) THEN
     v13 = total(emp, cod, mes, per, ipa, con, competencia, 13);
   ELSE IF (diasdeabono > 0) THEN
   BEGIN
@@ -362,7 +362,7 @@ BEGIN
     EXECUTE PROCEDURE gravar (emp, cod, mes, per, ipa, con, competencia, 13, funpcc, 'ABONO DE FERIAS',
                               fn_textodias(diasdeabono), 'D', v13, 0, 0, 0, 0);
   END
-  IF (digitada(emp, cod, mes, per, ipa, con, competencia, 75, comdigitadas) = 1) THEN
+  IF (comdigitadas = 1 AND digitada(emp, cod, mes, per, ipa, con, competencia, 75, comdigitadas) = 1) THEN
     v75 = total(emp, cod, mes, per, ipa, con, competencia, 75);
   ELSE IF (diasdobro > 0) THEN
   BEGIN
@@ -370,7 +370,7 @@ BEGIN
     EXECUTE PROCEDURE gravar (emp, cod, mes, per, ipa, con, competencia, 75, funpcc, 'FERIAS (EM DOBRO)',
                               fn_textodias(diasdobro), 'D', v75, 0, 0, 0, 0);
   END
-  IF (digitada(emp, cod, mes, per, ipa, con, competencia, 77, comdigitadas) = 1) THEN
+  IF (comdigitadas = 1 AND digitada(emp, cod, mes, per, ipa, con, competencia, 77, comdigitadas) = 1) THEN
     v77 = total(emp, cod, mes, per, ipa, con, competencia, 77);
   ELSE IF (abonodobro > 0) THEN
   BEGIN
@@ -386,12 +386,14 @@ BEGIN
   BEGIN
     item = DECODE(i, 1, 37, 2, 38, 3, 76, 78);
     valor = 0;
-    IF (digitada(emp, cod, mes, per, ipa, con, competencia, item, comdigitadas) = 1) THEN
+    IF (comdigitadas = 1 AND digitada(emp, cod, mes, per, ipa, con, competencia, item, comdigitadas) = 1) THEN
       valor = total(emp, cod, mes, per, ipa, con, competencia, item);
     ELSE
     BEGIN
       fonte = DECODE(i, 1, v09, 2, v13, 3, v75, v77);
-      IF (i > 1 AND fonte <= 0) THEN
+      -- Without a typed entry only this routine writes the period's items (their rows were deleted
+      -- above), and none of a source it did not calculate; a complementary termination's rco keeps its own.
+      IF (i > 1 AND fonte <= 0 AND (comdigitadas = 1 OR con = 95)) THEN
         fonte = total(emp, cod, mes, per, ipa, con, competencia, DECODE(i, 2, 13, 3, 75, 77));
       IF (fonte > 0) THEN
       BEGIN
@@ -422,7 +424,7 @@ BEGIN
   END
 
   -- 16: the union's vacation bonus, by the absences of the period.
-  IF (digitada(emp, cod, mes, per, ipa, con, competencia, 45, comdigitadas) = 1) THEN
+  IF (comdigitadas = 1 AND digitada(emp, cod, mes, per, ipa, con, competencia, 45, comdigitadas) = 1) THEN
     v45 = total(emp, cod, mes, per, ipa, con, competencia, 45);
   ELSE
   BEGIN
@@ -545,13 +547,18 @@ BEGIN
           :licencaremunerada, 1)
   MATCHING (empreg, fercod, feripa, ferper, ativo);
 
-  -- 20: the worker on vacation in the registry and the monthly data.
+  -- 20: the worker on vacation in the registry and the monthly data. A recalculation finds them so: the
+  -- registry's row is left alone, and its audit and forgetting triggers (some sixteen) do not run.
   nacompetencia = IIF(mes = competencia, 1, 0);
   IF (nacompetencia = 1 AND funmac IS NOT NULL AND mes = funmac) THEN
-    UPDATE fun SET funtat = 2, funsfe = 1, funsit = 0 WHERE funemp = :emp AND funcod = :cod;
+    UPDATE fun SET funtat = 2, funsfe = 1, funsit = 0
+    WHERE funemp = :emp AND funcod = :cod
+      AND (funtat IS DISTINCT FROM 2 OR funsfe IS DISTINCT FROM 1 OR funsit IS DISTINCT FROM 0);
   ELSE
-    UPDATE fun SET funtat = 2, funsfe = 0 WHERE funemp = :emp AND funcod = :cod;
-  UPDATE dme SET funsfe = :nacompetencia WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mes;
+    UPDATE fun SET funtat = 2, funsfe = 0
+    WHERE funemp = :emp AND funcod = :cod AND (funtat IS DISTINCT FROM 2 OR funsfe IS DISTINCT FROM 0);
+  UPDATE dme SET funsfe = :nacompetencia
+  WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mes AND funsfe IS DISTINCT FROM :nacompetencia;
 
   -- 21: the dependants' deduction the tax wrote without a period.
   UPDATE cal SET ferper = :per, feripa = :ipa

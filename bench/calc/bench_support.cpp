@@ -98,6 +98,42 @@ void run(QSqlQuery& q, const QString& sql) {
     if (!q.exec(sql)) throw DatabaseError(q.lastError().text() + "\n" + sql);
 }
 
+// Ends a floor's transaction, outside its clock, so that the next clock meets only the rows it reads. A
+// rolled-back transaction of that size is only marked dead: its rows stay in the table's index and every
+// later reader of the range steps over them (with 10,000 workers the recalculation's PSQL floor read
+// four times the month's rows of cal). A table without triggers has the floor's rows deleted by the
+// transaction that wrote them and committed, and the range read once, which clears their versions; a
+// table whose triggers write elsewhere (the audit trail) is rolled back as before.
+void endFloor(Connection& connection, const QString& table, const QString& where) {
+    QSqlDatabase db = connection.database();
+    bool triggers = true;
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        run(q, QString("select count(*) from rdb$triggers where rdb$relation_name = upper('%1') "
+                       "and coalesce(rdb$system_flag, 0) = 0")
+                   .arg(table));
+        triggers = q.next() && q.value(0).toInt() > 0;
+    }
+    if (triggers) {
+        connection.rollback();
+        return;
+    }
+    {
+        QSqlQuery q(db);
+        run(q, QString("delete from %1 where rdb$record_version = current_transaction").arg(table));
+    }
+    connection.commit();
+    connection.ensureTransaction();
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        run(q, QString("select count(*) from %1 where %2").arg(table, where));
+        q.next();
+    }
+    connection.rollback();
+}
+
 } // namespace
 
 Floors measureTableFloors(Connection& connection, const QString& table, const QStringList& columns,
@@ -154,7 +190,7 @@ Floors measureTableFloors(Connection& connection, const QString& table, const QS
             if (!q.exec()) throw DatabaseError(q.lastError().text());
         }
     });
-    connection.rollback();
+    endFloor(connection, table, where);
     connection.ensureTransaction();
     floors.psqlMs = millisecondsOf([&] {
         QSqlQuery q(db);
@@ -162,7 +198,7 @@ Floors measureTableFloors(Connection& connection, const QString& table, const QS
                        "insert into %3 (%2) values (%6); end")
                    .arg(types.join("; declare "), list, table, where, variables.join(", "), values.join(", ")));
     });
-    connection.rollback();
+    endFloor(connection, table, where);
     return floors;
 }
 

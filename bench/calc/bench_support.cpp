@@ -98,6 +98,60 @@ void run(QSqlQuery& q, const QString& sql) {
     if (!q.exec(sql)) throw DatabaseError(q.lastError().text() + "\n" + sql);
 }
 
+bool hasTriggers(Connection& connection, const QString& table) {
+    QSqlQuery q(connection.database());
+    q.setForwardOnly(true);
+    run(q, QString("select count(*) from rdb$triggers where rdb$relation_name = upper('%1') "
+                   "and coalesce(rdb$system_flag, 0) = 0")
+               .arg(table));
+    return q.next() && q.value(0).toInt() > 0;
+}
+
+// Waits, outside the clocks, until a reading of the range meets only the rows it finds, or meets no fewer
+// than the reading before (a range that holds other rows too): the engine's garbage collector clears
+// deleted versions (the recalculation's former items, a floor's own rows) on its own thread after a
+// reader has met them, and a clock that starts meanwhile pays for that work.
+void awaitCleanRange(Connection& connection, const QString& table, const QString& where) {
+    QElapsedTimer waited;
+    waited.start();
+    qint64 previous = -1;
+    while (waited.elapsed() < 60000) {
+        const qint64 before = tableReads(connection, table);
+        connection.ensureTransaction();
+        qint64 rows = 0;
+        {
+            QSqlQuery q(connection.database());
+            q.setForwardOnly(true);
+            run(q, QString("select count(*) from %1 where %2").arg(table, where));
+            if (q.next()) rows = q.value(0).toLongLong();
+        }
+        connection.rollback();
+        const qint64 met = tableReads(connection, table) - before;
+        if (met <= rows || (previous >= 0 && met >= previous)) return;
+        previous = met;
+        QThread::msleep(200);
+    }
+}
+
+// Ends a floor's transaction, outside its clock, so that the next clock meets only the rows it reads. A
+// rolled-back transaction of that size is only marked dead: its rows stay in the table's index and every
+// later reader of the range steps over them (with 10,000 workers the recalculation's PSQL floor read
+// four times the month's rows of cal). A table without triggers has the floor's rows deleted by the
+// transaction that wrote them and committed, and the range cleared; a table whose triggers write
+// elsewhere (the audit trail) is rolled back as before.
+void endFloor(Connection& connection, const QString& table, const QString& where, bool triggers) {
+    if (triggers) {
+        connection.rollback();
+        return;
+    }
+    {
+        QSqlQuery q(connection.database());
+        run(q, QString("delete from %1 where rdb$record_version = current_transaction").arg(table));
+    }
+    connection.commit();
+    awaitCleanRange(connection, table, where);
+}
+
 } // namespace
 
 Floors measureTableFloors(Connection& connection, const QString& table, const QStringList& columns,
@@ -116,6 +170,10 @@ Floors measureTableFloors(Connection& connection, const QString& table, const QS
     const int month = int(columns.indexOf(movedColumn));
     QSqlDatabase db = connection.database();
     connection.commit();
+    connection.ensureTransaction();
+    const bool triggers = hasTriggers(connection, table);
+    connection.rollback();
+    if (!triggers) awaitCleanRange(connection, table, where);
     // What the client sends: the rows read first, outside the clock.
     QList<QVariantList> rows;
     QStringList types;
@@ -154,7 +212,7 @@ Floors measureTableFloors(Connection& connection, const QString& table, const QS
             if (!q.exec()) throw DatabaseError(q.lastError().text());
         }
     });
-    connection.rollback();
+    endFloor(connection, table, where, triggers);
     connection.ensureTransaction();
     floors.psqlMs = millisecondsOf([&] {
         QSqlQuery q(db);
@@ -162,7 +220,7 @@ Floors measureTableFloors(Connection& connection, const QString& table, const QS
                        "insert into %3 (%2) values (%6); end")
                    .arg(types.join("; declare "), list, table, where, variables.join(", "), values.join(", ")));
     });
-    connection.rollback();
+    endFloor(connection, table, where, triggers);
     return floors;
 }
 

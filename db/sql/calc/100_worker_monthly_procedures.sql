@@ -210,6 +210,7 @@ DECLARE variaveis VARCHAR(2000) = '';
 DECLARE declaracoes VARCHAR(4000) = '';
 DECLARE figatribuicoes VARCHAR(4000) = '';
 DECLARE leitura VARCHAR(1000);
+DECLARE cabecalho VARCHAR(6000);
 BEGIN
   lf = ASCII_CHAR(10);
   -- The figures: one variable of the column's type for each output of sp_figurasdodme.
@@ -267,8 +268,9 @@ BEGIN
     '  SELECT ' || figuras || lf ||
     '  FROM sp_figurasdodme (:emp, :cod, :mac, :pag, :tur, :sin, :sal, :tfu)' || lf ||
     '  INTO ' || variaveis || ';' || lf;
-  EXECUTE STATEMENT
-    'CREATE OR ALTER PROCEDURE sp_dmedoregistrocalculado (emp INTEGER, cod INTEGER, mac DATE)' || lf ||
+  -- What both writers of the figures start with: the payment form, shift, union, salary and kind read
+  -- from @ (the registry for a new copy, the month's row for a snapshot that is there), and the figures.
+  cabecalho =
     'AS' || lf ||
     'DECLARE pag INTEGER;' || lf || 'DECLARE tur INTEGER;' || lf || 'DECLARE sin INTEGER;' || lf ||
     'DECLARE sal NUMERIC(18,4);' || lf || 'DECLARE tfu INTEGER;' || lf ||
@@ -276,10 +278,13 @@ BEGIN
     'BEGIN' || lf ||
     '  SELECT COALESCE(funpag, 0), COALESCE(funtur, 0), COALESCE(funsin, 0), COALESCE(funsal, 0),' ||
     ' COALESCE(funtfu, 0)' || lf ||
-    '  FROM fun WHERE funemp = :emp AND funcod = :cod' || lf ||
+    '  FROM @' || lf ||
     '  INTO :pag, :tur, :sin, :sal, :tfu;' || lf ||
     '  IF (ROW_COUNT = 0) THEN EXIT;' || lf ||
-    leitura ||
+    leitura;
+  EXECUTE STATEMENT
+    'CREATE OR ALTER PROCEDURE sp_dmedoregistrocalculado (emp INTEGER, cod INTEGER, mac DATE)' || lf ||
+    REPLACE(cabecalho, '@', 'fun WHERE funemp = :emp AND funcod = :cod') ||
     '  MERGE INTO dme d USING (SELECT * FROM fun WHERE funemp = :emp AND funcod = :cod) f' || lf ||
     '  ON (d.dmeemp = f.funemp AND d.dmecod = f.funcod AND d.dmemac = :mac)' || lf ||
     '  WHEN MATCHED THEN UPDATE SET' || lf || '    ' || copiaatribuicoes || ',' || lf || '    PROVOK = 0' ||
@@ -290,17 +295,7 @@ BEGIN
 
   EXECUTE STATEMENT
     'CREATE OR ALTER PROCEDURE sp_calculardme (emp INTEGER, cod INTEGER, mac DATE)' || lf ||
-    'AS' || lf ||
-    'DECLARE pag INTEGER;' || lf || 'DECLARE tur INTEGER;' || lf || 'DECLARE sin INTEGER;' || lf ||
-    'DECLARE sal NUMERIC(18,4);' || lf || 'DECLARE tfu INTEGER;' || lf ||
-    declaracoes ||
-    'BEGIN' || lf ||
-    '  SELECT COALESCE(funpag, 0), COALESCE(funtur, 0), COALESCE(funsin, 0), COALESCE(funsal, 0),' ||
-    ' COALESCE(funtfu, 0)' || lf ||
-    '  FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac' || lf ||
-    '  INTO :pag, :tur, :sin, :sal, :tfu;' || lf ||
-    '  IF (ROW_COUNT = 0) THEN EXIT;' || lf ||
-    leitura ||
+    REPLACE(cabecalho, '@', 'dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac') ||
     '  UPDATE dme SET' || SUBSTRING(figatribuicoes FROM 2) || lf ||
     '  WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac;' || lf ||
     'END';

@@ -90,7 +90,8 @@ DECLARE dsr SMALLINT;
 DECLARE med SMALLINT;
 DECLARE fat SMALLINT;
 BEGIN
-  texto = COALESCE(reftexto, fn_referencia(:ref));
+  -- A zero reference is empty: most items written (totals, bases, deposits) need no call for it.
+  texto = COALESCE(reftexto, IIF(ref IS NULL OR ref = 0, '', fn_referencia(:ref)));
   IF (con = 95) THEN mac = COALESCE(cmp, mac);
   -- The worker, the establishment, the item's cost centre and the month's condition, in one read for the
   -- first item of a worker, month and centre in the transaction, kept in calcitemfun for the others: an

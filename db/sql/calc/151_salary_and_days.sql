@@ -47,10 +47,10 @@ BEGIN
   competencia = LPAD(EXTRACT(MONTH FROM mac), 2, '0') || '/' || EXTRACT(YEAR FROM mac);
   -- Nothing is calculated as zero in silence: without the month's data, or with no salary for a worker
   -- paid by salary, the calculation stops with the reason.
-  IF (NOT EXISTS (SELECT 1 FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac)) THEN
+  SELECT dmeudi, dmesdm FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :udi, :sdm;
+  IF (ROW_COUNT = 0) THEN
     EXCEPTION ex_calculo_sem_dados 'O funcionário ' || cod || ' - ' || COALESCE(nome, '') ||
       ' não tem os dados do mês ' || competencia || '. Atualize os dados do funcionário antes de calcular.';
-  SELECT dmeudi, dmesdm FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :udi, :sdm;
   IF (tfu IN (0, 1, 2, 6, 8) AND COALESCE(sdm, 0) <= 0) THEN
     EXCEPTION ex_calculo_sem_dados 'O funcionário ' || cod || ' - ' || COALESCE(nome, '') ||
       ' está sem salário (zero ou negativo) no mês ' || competencia || '. Informe o salário antes de calcular.';
@@ -240,7 +240,9 @@ BEGIN
   ELSE IF (tfu IN (0, 2, 8)) THEN
   BEGIN
     item = IIF(rpp <> 0, 44, pag + 1);
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, :per, :ipa, :con, :cmp) INTO :achou;
+    achou = 0;
+    IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = :item)) THEN
+      SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, :per, :ipa, :con, :cmp) INTO :achou;
     IF (achou = 0 AND NOT (mcr IS NOT NULL AND ((condicao = 81 AND mcr <= mac) OR (condicao <> 95 AND mcr < mac)))
         AND r > 0) THEN
     BEGIN
@@ -282,7 +284,9 @@ BEGIN
       r = diastrabalhados - diasafastado - afastamentodomes - diasmaternidade;
     END
     ELSE item = 19;
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, :per, :ipa, :con, :cmp) INTO :achou;
+    achou = 0;
+    IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = :item)) THEN
+      SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, :per, :ipa, :con, :cmp) INTO :achou;
     IF (achou = 0 AND r > 0) THEN
     BEGIN
       v = ROUND(IIF(r = udi, sdm, spd * r), 2);
@@ -295,7 +299,9 @@ BEGIN
   -- Worked notice.
   IF (n > 0) THEN
   BEGIN
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 25, :per, :ipa, :con, :cmp) INTO :achou;
+    achou = 0;
+    IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = 25)) THEN
+      SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 25, :per, :ipa, :con, :cmp) INTO :achou;
     IF (achou = 0) THEN
     BEGIN
       IF (pag = 0) THEN
@@ -331,7 +337,9 @@ BEGIN
   -- Leave paid by the employer.
   IF (tfu IN (0, 7, 8) AND afastamentodomes > 0) THEN
   BEGIN
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 21, :per, :ipa, :con, :cmp) INTO :achou;
+    achou = 0;
+    IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = 21)) THEN
+      SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 21, :per, :ipa, :con, :cmp) INTO :achou;
     IF (achou = 0) THEN
     BEGIN
       IF (pag = 0) THEN
@@ -350,7 +358,9 @@ BEGIN
   -- Maternity pay.
   IF (diasmaternidade > 0 AND cat <> 6) THEN
   BEGIN
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 6, :per, :ipa, :con, :cmp) INTO :achou;
+    achou = 0;
+    IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = 6)) THEN
+      SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 6, :per, :ipa, :con, :cmp) INTO :achou;
     IF (achou = 0) THEN
     BEGIN
       IF (pag = 0) THEN
@@ -367,7 +377,9 @@ BEGIN
   -- Weekly rest of hourly workers, paid for a whole month; for teachers a sixth of their rest base.
   IF (pag = 1 AND tfu = 7) THEN
   BEGIN
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 43, :per, :ipa, :con, :cmp) INTO :achou;
+    achou = 0;
+    IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = 43)) THEN
+      SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 43, :per, :ipa, :con, :cmp) INTO :achou;
     SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9028, :per, :ipa, :con, :cmp) INTO :v;
     IF (achou = 0 AND v > 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 43, :pcc, 0, '', ROUND(:v / 6, 2), 0, 0, 0, 0, '',
@@ -375,7 +387,9 @@ BEGIN
   END
   ELSE IF (pag = 1 AND tfu IN (0, 2)) THEN
   BEGIN
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 3, :per, :ipa, :con, :cmp) INTO :achou;
+    achou = 0;
+    IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = 3)) THEN
+      SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 3, :per, :ipa, :con, :cmp) INTO :achou;
     IF (achou = 0 AND (adm IS NULL OR adm <= mac) AND diassalario = udi AND dsr > 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 3, :pcc, :dsr, 'H', ROUND(:dsr * :sph, 2),
                                          :dsr, 0, 0, 0, '', :per, :ipa, :con, :cmp);
@@ -564,7 +578,9 @@ DECLARE udi NUMERIC(18,4) = 30;
 DECLARE v NUMERIC(18,4);
 BEGIN
   SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, 2, 2, 98) INTO :achou;
+  achou = 0;
+  IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = 98)) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, 2, 2, 98) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT COALESCE(empadq, 0) FROM emp WHERE empcod = :emp INTO :pct;
   SELECT dmespm, dmeudi FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :spm, :udi;
@@ -587,7 +603,9 @@ DECLARE base NUMERIC(18,4);
 DECLARE v NUMERIC(18,4);
 BEGIN
   IF (esp IN (5, 6)) THEN EXIT;
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 8, :per, :ipa, :con, :cmp) INTO :achou;
+  achou = 0;
+  IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = 8)) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 8, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT funpcc, funper FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :pctitem;
   IF (pctitem <= 0) THEN EXIT;
@@ -624,7 +642,9 @@ DECLARE fval NUMERIC(18,4);
 DECLARE v NUMERIC(18,4);
 BEGIN
   IF (esp IN (5, 6)) THEN EXIT;
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 7, :per, :ipa, :con, :cmp) INTO :achou;
+  achou = 0;
+  IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = 7)) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 7, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT funpcc, funpin, funmob FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :pin, :mob;
   IF (pin <= 0) THEN EXIT;
@@ -761,8 +781,10 @@ BEGIN
       INTO :pro, :pcc, :val
   DO
   BEGIN
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :pro + 1000,
-                                          :per, :ipa, :con, :cmp) INTO :achou;
+    achou = 0;
+    IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = :pro + 1000)) THEN
+      SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :pro + 1000,
+                                            :per, :ipa, :con, :cmp) INTO :achou;
     v = IIF(exato = 1, ROUND(val * descansos / uteis, 2), ROUND(val * COALESCE(pds, 0) / 100, 2));
     IF (achou = 0 AND v > 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :pro + 1000, :pcc, :pds, '%', :v, 0, 0, :pds, 0,
@@ -838,7 +860,9 @@ DECLARE h NUMERIC(18,4) = 0;
 DECLARE pct NUMERIC(18,4) = 0;
 BEGIN
   IF (esp IN (5, 6)) THEN EXIT;
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, :per, :ipa, :con, :cmp) INTO :achou;
+  achou = 0;
+  IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = :item)) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, :item - 14 + 9040, :per, :ipa, :con, :cmp) INTO :base;
   IF (base <= 0) THEN EXIT;
@@ -970,7 +994,9 @@ BEGIN
   BEGIN
     IF (dval > 0) THEN
     BEGIN
-      SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 600, :per, :ipa, :con, :cmp) INTO :achou;
+      achou = 0;
+      IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = 600)) THEN
+        SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 600, :per, :ipa, :con, :cmp) INTO :achou;
       EXIT;
     END
     IF (dhrs > 0) THEN horas = dhrs;
@@ -1003,7 +1029,9 @@ DECLARE achou SMALLINT;
 DECLARE base NUMERIC(18,4);
 DECLARE v NUMERIC(18,4);
 BEGIN
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 68, :per, :ipa, :con, :cmp) INTO :achou;
+  achou = 0;
+  IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = 68)) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 68, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT funpcc, funpva FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :pva;
   SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9038, :per, :ipa, :con, :cmp) INTO :base;
@@ -1025,7 +1053,9 @@ DECLARE achou SMALLINT;
 DECLARE base NUMERIC(18,4);
 DECLARE v NUMERIC(18,4);
 BEGIN
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 67, :per, :ipa, :con, :cmp) INTO :achou;
+  achou = 0;
+  IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = 67)) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 67, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
   SELECT p.propct FROM emp e JOIN pro p ON p.empreg = e.empreg WHERE e.empcod = :emp AND p.procod = 67 INTO :pct;

@@ -97,7 +97,7 @@ BEGIN
   SELECT COALESCE(SUM(mvivlr), 0), MAX(IIF(indmv = 2, 1, 0)) FROM mvi
   WHERE mviemp = :emp AND mvimac = :mac AND mvicod = :cod AND mviesp = :esp
   INTO :outros, :limitado;
-  SELECT teto, aliquotamaxima FROM calc_tabelainss (:mac) INTO :teto, :topo;
+  SELECT COALESCE(t.teto, 0), COALESCE(t.aliquotamaxima, 0) FROM calc_tabelasdomes (:mac) t INTO :teto, :topo;
   IF (COALESCE(limitado, 0) = 1 OR base <= 0) THEN
   BEGIN
     SUSPEND;
@@ -212,7 +212,9 @@ BEGIN
   SELECT COALESCE(funrpp, 0), funtfu, COALESCE(funcat, 0), funpcc FROM fun WHERE funemp = :emp AND funcod = :cod
   INTO :rpp, :tfu, :cat, :pcc;
   item = IIF(rpp = 1, 5042, 5001);
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, :per, :ipa, :con, :cmp) INTO :achou;
+  achou = 0;
+  IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = :item)) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   -- The ceiling counts only for a contribution salary calc_inssvinculos did not give (the own regime's).
   IF (rpp = 1) THEN teto = 999999.99;
@@ -510,7 +512,9 @@ DECLARE t NUMERIC(18,4);
 DECLARE retido NUMERIC(18,4) = 0;
 BEGIN
   SELECT funpcc, funcon, respag FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :condicao, :pagamento;
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5002, :per, :ipa, :con, :cmp) INTO :achou;
+  achou = 0;
+  IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = 5002)) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5002, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   EXECUTE PROCEDURE calc_deducaodependentes (:emp, :cod, :mac, :esp, :grava, :per, :ipa, :con, :cmp);
   SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9020, :per, :ipa, :con, :cmp) INTO :base;
@@ -590,7 +594,9 @@ DECLARE imposto NUMERIC(18,4) = 0;
 DECLARE taxa NUMERIC(18,4) = 0;
 BEGIN
   SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5048, :per, :ipa, :con, :cmp) INTO :achou;
+  achou = 0;
+  IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = 5048)) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5048, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   mes = IIF(con = 95, COALESCE(cmp, mac), mac);
   SELECT COALESCE(SUM(c.calval), 0)
@@ -788,7 +794,9 @@ DECLARE anterior NUMERIC(18,4) = 0;
 DECLARE retido NUMERIC(18,4) = 0;
 BEGIN
   SELECT funpcc, funcon, resmcr FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :condicao, :mesrescisao;
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5022, :per, :ipa, :con, :cmp) INTO :achou;
+  achou = 0;
+  IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = 5022)) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5022, :per, :ipa, :con, :cmp) INTO :achou;
   IF (esp = 1 AND COALESCE(con, condicao) = 95) THEN complemento = 1;
   IF (achou = 1 OR (esp NOT IN (4, 6, 7) AND complemento = 0)) THEN EXIT;
   itembase = IIF(esp = 6, 9021, 9022);
@@ -826,7 +834,9 @@ DECLARE imposto NUMERIC(18,4);
 DECLARE taxa NUMERIC(18,4);
 BEGIN
   SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5023, :per, :ipa, :con, :cmp) INTO :achou;
+  achou = 0;
+  IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = 5023)) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5023, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9024, :per, :ipa, :con, :cmp) INTO :base;
   SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :imposto, :taxa;

@@ -35,7 +35,9 @@ BEGIN
   INTO :pcc, :condicao, :adm, :resafa;
   condicao = COALESCE(con, condicao);
   IF (condicao = 95) THEN EXIT;
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 99, :per, :ipa, :con, :cmp) INTO :achou;
+  achou = 0;
+  IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = 99)) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 99, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   ult = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
   SELECT dmeudi, dmesfa FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :udi, :filhos;
@@ -89,7 +91,9 @@ DECLARE diasfalta NUMERIC(18,4);
 DECLARE nabase NUMERIC(18,4);
 DECLARE uteis INTEGER;
 BEGIN
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5020, :per, :ipa, :con, :cmp) INTO :achou;
+  achou = 0;
+  IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = 5020)) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5020, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT funpcc, funvat FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :vat;
   IF (vat <> 1) THEN EXIT;
@@ -146,7 +150,9 @@ DECLARE achou SMALLINT;
 DECLARE v NUMERIC(18,4);
 BEGIN
   IF (esp IN (5, 6)) THEN EXIT;
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :pro, :per, :ipa, :con, :cmp) INTO :achou;
+  achou = 0;
+  IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = :pro)) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :pro, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT f.funpcc, IIF(:pro = 5034, f.funame, f.funsvg), IIF(:pro = 5034, f.funvam, f.funvsv),
          IIF(:pro = 5034, e.empvam, e.empsvg)
@@ -181,7 +187,9 @@ DECLARE s VARCHAR(1) = '';
 BEGIN
   SELECT funpcc, fundms FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :dms;
   IF (dms <> 1) THEN EXIT;
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5036, :per, :ipa, :con, :cmp) INTO :achou;
+  achou = 0;
+  IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = 5036)) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5036, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT sinpms, sinvms, sinmms, sinmam FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
   INTO :pms, :vms, :mms, :mam;
@@ -222,7 +230,9 @@ DECLARE v NUMERIC(18,4) = 0;
 DECLARE r NUMERIC(18,4) = 0;
 DECLARE s VARCHAR(1) = '';
 BEGIN
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5018, :per, :ipa, :con, :cmp) INTO :achou;
+  achou = 0;
+  IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = 5018)) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5018, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
   SELECT sindr1, sindr2, sindr3, sindr4, sinprs, sinvrs, sinmrs, sintrs, dmespm FROM dme
@@ -260,7 +270,9 @@ DECLARE v NUMERIC(18,4) = 0;
 DECLARE r NUMERIC(18,4) = 0;
 DECLARE s VARCHAR(1) = '';
 BEGIN
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5017, :per, :ipa, :con, :cmp) INTO :achou;
+  achou = 0;
+  IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = 5017)) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5017, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
   SELECT sincfd, sinvcc, sinmcc, sintcc FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac
@@ -301,7 +313,9 @@ DECLARE spm NUMERIC(18,4) = 0;
 DECLARE base NUMERIC(18,4) = 0;
 DECLARE v NUMERIC(18,4);
 BEGIN
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5007, :per, :ipa, :con, :cmp) INTO :achou;
+  achou = 0;
+  IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = 5007)) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5007, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT funpcc, funcsi, funpag, funtfu, funadm FROM fun WHERE funemp = :emp AND funcod = :cod
   INTO :pcc, :csi, :pag, :tfu, :adm;
@@ -820,7 +834,9 @@ BEGIN
   BEGIN
     item = IIF(passo = 1, IIF(desconto = 5029, 63, 65), desconto);
     modo = IIF(passo = 1, modocredito, mododesconto);
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, :per, :ipa, :con, :cmp) INTO :achou;
+    achou = 0;
+    IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = :item)) THEN
+      SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, :per, :ipa, :con, :cmp) INTO :achou;
     IF (achou = 0 AND IIF(passo = 1, credita, desconta) = 1 AND valor > 0 AND modo > 0) THEN
     BEGIN
       pct = 100;
@@ -852,7 +868,9 @@ DECLARE v NUMERIC(18,4) = 0;
 BEGIN
   SELECT COALESCE(empcpm, 0) FROM emp WHERE empcod = :emp INTO :taxa;
   IF (taxa <= 0) THEN EXIT;
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 93, :per, :ipa, :con, :cmp) INTO :achou;
+  achou = 0;
+  IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = 93)) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 93, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
   SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 9005, :per, :ipa, :con, :cmp) INTO :liquido;

@@ -158,7 +158,9 @@ DECLARE achou SMALLINT;
 DECLARE v NUMERIC(18,4);
 BEGIN
   item = IIF(esp = 5, 41, 42);
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :esp, :item) INTO :achou;
+  achou = 0;
+  IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = :item)) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :esp, :item) INTO :achou;
   IF (achou = 1) THEN EXIT;
   SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
   SELECT dmemed, dmesph FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :med, :sph;
@@ -229,7 +231,9 @@ BEGIN
   avos = avos + maternidade;
   IF (avos > 12) THEN avos = 12;
   item = IIF(esp = 5, 10, 11);
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :esp, :item) INTO :achou;
+  achou = 0;
+  IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = :item)) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :esp, :item) INTO :achou;
   IF (achou = 0) THEN
   BEGIN
     v = spm * avos / 12;
@@ -241,7 +245,9 @@ BEGIN
   EXECUTE PROCEDURE calc_mediasdecimo (:emp, :cod, :mac, :esp, :inicio, :avos);
   IF (esp = 6) THEN
   BEGIN
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, 6, 6, 5009) INTO :achou;
+    achou = 0;
+    IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = 5009)) THEN
+      SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, 6, 6, 5009) INTO :achou;
     IF (achou = 0) THEN
     BEGIN
       SELECT valor FROM calc_decimoadiantado (:emp, :cod, :mac) INTO :adiantado;

@@ -134,7 +134,11 @@ BEGIN
                  IIF(regtfu = '', '', ' AND tfu IN (' || regtfu || ')') ||
                  IIF(regntf = '', '', ' AND tfu NOT IN (' || regntf || ')') ||
                  DECODE(regmar, 'FUNANU', ' AND anu = 1', 'FUNBIE', ' AND bie = 1', 'FUNTRI', ' AND tri = 1',
-                                'FUNQUI', ' AND qui = 1', 'FUNHAT', ' AND hat = 1', 'FUNPVA', ' AND pva > 0', '');
+                                'FUNQUI', ' AND qui = 1', 'FUNHAT', ' AND hat = 1', 'FUNPVA', ' AND pva > 0', '') ||
+                 -- A line that only takes what was typed opens nothing for an item typed for nobody.
+                 IIF(LOWER(pro) = 'calc_verbadigitada' AND TRIM(arg) = ':item',
+                     ' AND EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac' ||
+                     ' AND digpro = :item)', '');
       -- What is left of the arguments once the walk's values and their joints are taken out.
       resto = REPLACE(' ' || arg || ' ', ',', ' , ');
       resto = REPLACE(REPLACE(REPLACE(REPLACE(resto, ':item ', ''), ':ultimodiatrabalhado ', ''),

@@ -1145,6 +1145,33 @@ TEST(CalculatedItemReference, IsTheNumberWithADecimalCommaAtLeastSixWide) {
             << c.valor;
 }
 
+// An item written by the calculation carries the same reference text as fn_referencia gives, on both
+// sides of where calc_gravaritem writes the text itself (positive, rounding under a thousand): the
+// rounding to a thousand, what rounds to zero, negatives, thousands points.
+TEST(CalculatedItemReference, AWrittenItemCarriesTheReferenceAsThePayslipShowsIt) {
+    TempDatabase db;
+    const struct {
+        const char* valor;
+        const char* texto;
+    } casos[] = {{"30", " 30,00"},         {"8.4512", "  8,45"},     {"146.665", "146,67"},
+                 {"999.994", "999,99"},    {"999.995", "1.000,00"},  {"1000", "1.000,00"},
+                 {"0.005", "  0,01"},      {"0.004", "  0,00"},      {"0.0001", "  0,00"},
+                 {"0.5", "  0,50"},        {"1234.5", "1.234,50"},   {"-2.5", " -2,50"},
+                 {"-0.004", " -0,00"},     {"-999.99", "-999,99"},   {"100", "100,00"}};
+    int item = 0;
+    for (const auto& c : casos) {
+        ++item;
+        db.exec(QString("execute procedure calc_gravaritem (1, 1, '2025-06-01', 1, %1, 0, %2, 'D', 1, 0, 0, 0, 1, "
+                        "'x')")
+                    .arg(item)
+                    .arg(c.valor));
+        EXPECT_EQ(db.scalar(QString("select calref from cal where calpro = %1").arg(item)), c.texto) << c.valor;
+        EXPECT_EQ(db.scalar(QString("select calref from cal where calpro = %1").arg(item)),
+                  db.scalar(QString("select fn_referencia (%1) from rdb$database").arg(c.valor)))
+            << c.valor;
+    }
+}
+
 namespace {
 
 // A director's pro-labore is the other contributors' INSS base of basefgts (binssout), which SEFIP

@@ -344,6 +344,8 @@ END^
 -- totals and bases of the calculation follow every write. cal_org tells who wrote: 0 the calculation,
 -- 4 the financial record. Of the worker's values the item keeps those the reports read (category, kind,
 -- condition, service taker, termination cause, account and cost-centre name); the others are not needed.
+-- emp_reg, when the caller already holds it, is the employer of cal_emp: the item is written without
+-- reading the establishment again (calc_gravaritem keeps it per worker).
 CREATE OR ALTER PROCEDURE sp_gravarcalculos (
   cal_emp INTEGER, cal_cod INTEGER, cal_mac DATE, cal_pro INTEGER, cal_esp INTEGER, cal_pcc INTEGER,
   cal_ref VARCHAR(30), cal_sre VARCHAR(2), cal_val NUMERIC(18,4), cal_hrs NUMERIC(18,4), cal_qtd NUMERIC(18,4),
@@ -353,7 +355,7 @@ CREATE OR ALTER PROCEDURE sp_gravarcalculos (
   fun_dms INTEGER, fun_pcc INTEGER, fun_cat INTEGER, emp_sim INTEGER, fun_con INTEGER, emp_pcc INTEGER,
   fun_sfa INTEGER, fun_irf INTEGER, res_cau INTEGER, res_fpd INTEGER, fun_apo INTEGER, fun_com INTEGER,
   fun_vem INTEGER, tom_tip INTEGER, fun_tcp INTEGER, fun_cta VARCHAR(30), cen_tro VARCHAR(60), fer_per INTEGER,
-  fer_ipa DATE)
+  fer_ipa DATE, emp_reg INTEGER = NULL)
 AS
 DECLARE empreg INTEGER;
 DECLARE proemp INTEGER;
@@ -371,7 +373,9 @@ BEGIN
   cal_pcc = COALESCE(cal_pcc, 0);
   fer_per = COALESCE(fer_per, 0);
   fer_ipa = COALESCE(fer_ipa, cal_mac);
-  SELECT empreg FROM emp WHERE empcod = :cal_emp INTO :empreg;
+  empreg = emp_reg;
+  IF (empreg IS NULL) THEN
+    SELECT empreg FROM emp WHERE empcod = :cal_emp INTO :empreg;
   proemp = empreg;
   IF (pro_emp IS NOT NULL AND pro_emp <> cal_emp) THEN
     SELECT empreg FROM emp WHERE empcod = :pro_emp INTO :proemp;

@@ -90,8 +90,14 @@ DECLARE dsr SMALLINT;
 DECLARE med SMALLINT;
 DECLARE fat SMALLINT;
 BEGIN
-  -- A zero reference is empty: most items written (totals, bases, deposits) need no call for it.
-  texto = COALESCE(reftexto, IIF(ref IS NULL OR ref = 0, '', fn_referencia(:ref)));
+  -- A zero reference is empty: most items written (totals, bases, deposits) need no call for it. A positive
+  -- one that rounds under a thousand (days, hours, rates: nearly all the others) is the number's own text
+  -- with a comma, as fn_referencia writes it, without the call; thousands points and signs take the call.
+  texto = COALESCE(reftexto, IIF(ref IS NULL OR ref = 0, '',
+                                 IIF(ref >= 0.005 AND ref < 999.995,
+                                     LPAD(REPLACE(CAST(CAST(ROUND(ref, 2) AS NUMERIC(18,2)) AS VARCHAR(24)), '.', ','),
+                                          6),
+                                     fn_referencia(:ref))));
   IF (con = 95) THEN mac = COALESCE(cmp, mac);
   -- The worker, the establishment, the item's cost centre and the month's condition, in one read for the
   -- first item of a worker, month and centre in the transaction, kept in calcitemfun for the others: an
@@ -143,7 +149,7 @@ BEGIN
                                        :val, COALESCE(:hrs, 0), COALESCE(:qtd, 0), COALESCE(:pct, 0), :tip, 0, :emp,
                                        :nom, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, :tfu, 0, :fpcc, :cat, 0, :con,
                                        :planocentro, 0, 0, :cau, :fpd, 0, 0, :vem, :tom, 0, :cta, :ncc,
-                                       COALESCE(:per, 0), COALESCE(:ipa, :mac));
+                                       COALESCE(:per, 0), COALESCE(:ipa, :mac), :empreg);
 END^
 
 -- What calc_gravaritem keeps of a worker is forgotten when the transaction changes where it came from: his

@@ -130,61 +130,15 @@ BEGIN
   MATCHING (funemp, funcod, funmac, funesp);
 END^
 
--- Recomputes the contribution bases of a worker, month and kind from the items stored in cal (all
--- enjoyment periods together), by the incidences of each pay item: earnings add, deductions subtract,
--- and a base never goes below zero. FGTS is 8 % (2 % for apprentices, category 7; none under an own
--- pension regime). FGTS owed on a leave (bfgtsafa, bfgts13afa) stays in the bases. The worker's values
--- not handed in are taken from the registry.
-CREATE OR ALTER PROCEDURE sp_atualizarbases (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, pcc INTEGER,
-                                             cta VARCHAR(30), tfu INTEGER, cat INTEGER, con INTEGER, tom INTEGER)
-AS
-DECLARE empreg INTEGER;
-DECLARE rpp INTEGER = 0;
-DECLARE nom VARCHAR(50);
-DECLARE binss NUMERIC(18,4);
-DECLARE binss13 NUMERIC(18,4);
-DECLARE bfgts NUMERIC(18,4);
-DECLARE bfgts13 NUMERIC(18,4);
-DECLARE vinss NUMERIC(18,4);
-DECLARE vinss13 NUMERIC(18,4);
-DECLARE sfamilia NUMERIC(18,4);
-BEGIN
-  SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
-  SELECT funrpp, funnom, COALESCE(:tfu, funtfu), COALESCE(:cat, funcat), COALESCE(:pcc, funpcc),
-         COALESCE(:cta, functa), COALESCE(:con, funcon), COALESCE(:tom, tomtip)
-  FROM fun WHERE funemp = :emp AND funcod = :cod
-  INTO :rpp, :nom, :tfu, :cat, :pcc, :cta, :con, :tom;
-  SELECT
-    COALESCE(SUM(IIF(s.iap = 1, s.sinal * s.calval, 0)), 0),
-    COALESCE(SUM(IIF(s.iap = 0 AND (s.idt = 1 OR s.idr = 1), s.sinal * s.calval, 0)), 0),
-    COALESCE(SUM(IIF(s.fgt = 1 OR s.fap = 1, s.sinal * s.calval, 0)), 0),
-    COALESCE(SUM(IIF(s.fgt = 0 AND s.fap = 0 AND (s.fpp = 1 OR s.fdt = 1 OR s.fdr = 1 OR s.fdi = 1),
-                     s.sinal * s.calval, 0)), 0),
-    COALESCE(SUM(IIF(s.calpro IN (5001, 5042), s.calval, 0)), 0),
-    COALESCE(SUM(IIF(s.calpro IN (5004, 5005, 5043), s.calval, 0)), 0),
-    COALESCE(SUM(IIF(s.calpro = 99, s.calval, 0)), 0)
-  FROM (SELECT c.calpro, c.calval,
-               fn_sinaldoitem(c.calpro, COALESCE(:tfu, 0), COALESCE(p.proesp, 0), COALESCE(p.procsp, 0),
-                              COALESCE(p.profav, 0)) AS sinal,
-               COALESCE(p.proiap, 0) AS iap, COALESCE(p.proidt, 0) AS idt, COALESCE(p.proidr, 0) AS idr,
-               COALESCE(p.profgt, 0) AS fgt, COALESCE(p.profap, 0) AS fap, COALESCE(p.profpp, 0) AS fpp,
-               COALESCE(p.profdt, 0) AS fdt, COALESCE(p.profdr, 0) AS fdr, COALESCE(p.profdi, 0) AS fdi
-        FROM cal c LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
-        WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp) s
-  INTO :binss, :binss13, :bfgts, :bfgts13, :vinss, :vinss13, :sfamilia;
-
-  EXECUTE PROCEDURE sp_gravarbasesdomes (:emp, :cod, :mac, :esp, :pcc, :cta, :nom, :tfu, :cat, :con, :rpp, :tom,
-                                          :binss, :binss13, :bfgts, :bfgts13, :vinss, :vinss13, :sfamilia);
-END^
-
 -- sp_totalizarcalculo followed by sp_atualizarbases for a calculation kept in cal (origem 0), with one
 -- reading of the kind's items and their pay items for both: the period's totals count the items of the
 -- period, the bases every item of the kind. Neither counts the total rows, so reckoning both before
 -- the totals are written is what the two calls came to. The totals' sign takes the worker's kind from
--- the registry, the bases' the kind handed in, as the two procedures do.
+-- the registry, the bases' the kind handed in, as the two procedures do. With comtotais 0, the bases
+-- alone (sp_atualizarbases).
 CREATE OR ALTER PROCEDURE sp_totalizarcomasbases (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, per INTEGER,
                                                   ipa DATE, pcc INTEGER, cta VARCHAR(30), tfu INTEGER,
-                                                  cat INTEGER, con INTEGER, tom INTEGER)
+                                                  cat INTEGER, con INTEGER, tom INTEGER, comtotais SMALLINT = 1)
 AS
 DECLARE empreg INTEGER;
 DECLARE tfutotais INTEGER;
@@ -242,7 +196,7 @@ BEGIN
   BEGIN
     valor = COALESCE(valor, 0);
     sinal = fn_sinaldoitem(item, tfutotais, pesp, pcsp, pfav);
-    IF (iperiodo = per AND iinicio = ipa) THEN
+    IF (comtotais = 1 AND iperiodo = per AND iinicio = ipa) THEN
     BEGIN
       IF (sinal > 0) THEN proventos = proventos + valor;
       ELSE IF (sinal < 0) THEN descontos = descontos + valor;
@@ -257,9 +211,22 @@ BEGIN
     IF (item = 99) THEN sfamilia = sfamilia + valor;
   END
 
-  EXECUTE PROCEDURE sp_gravarlinhasdetotal (:emp, :cod, :mac, :esp, :per, :ipa, 0, :empreg, :proventos, :descontos);
+  IF (comtotais = 1) THEN
+    EXECUTE PROCEDURE sp_gravarlinhasdetotal (:emp, :cod, :mac, :esp, :per, :ipa, 0, :empreg, :proventos, :descontos);
   EXECUTE PROCEDURE sp_gravarbasesdomes (:emp, :cod, :mac, :esp, :pcc, :cta, :nom, :tfu, :cat, :con, :rpp, :tom,
                                           :binss, :binss13, :bfgts, :bfgts13, :vinss, :vinss13, :sfamilia);
+END^
+
+-- Recomputes the contribution bases of a worker, month and kind from the items stored in cal (all
+-- enjoyment periods together), by the incidences of each pay item: earnings add, deductions subtract,
+-- and a base never goes below zero. FGTS is 8 % (2 % for apprentices, category 7; none under an own
+-- pension regime). FGTS owed on a leave (bfgtsafa, bfgts13afa) stays in the bases. The worker's values
+-- not handed in are taken from the registry. The same reading as the totals, without them.
+CREATE OR ALTER PROCEDURE sp_atualizarbases (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, pcc INTEGER,
+                                             cta VARCHAR(30), tfu INTEGER, cat INTEGER, con INTEGER, tom INTEGER)
+AS
+BEGIN
+  EXECUTE PROCEDURE sp_totalizarcomasbases (:emp, :cod, :mac, :esp, NULL, NULL, :pcc, :cta, :tfu, :cat, :con, :tom, 0);
 END^
 
 -- The totals and bases that follow every write of an item can wait while a calculation writes the items

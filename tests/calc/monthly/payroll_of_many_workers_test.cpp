@@ -3,13 +3,13 @@
 #include "frame/app/second_data_module.h"
 #include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
+#include "tests/support/connection_stats.h"
 #include "tests/support/payroll_builders.h"
 #include "tests/support/payroll_fixtures.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_database.h"
 
 #include <QFile>
-#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -83,18 +83,8 @@ protected:
     // Records of the catalogue that the program's connection has read so far: the system tables but
     // RDB$DATABASE, the one-row table that statements select values from.
     qint64 leiturasdocatalogo() {
-        tdm.zco.endRead();
-        tdm.zco.ensureTransaction();
-        QSqlQuery q(tdm.zco.database());
-        q.exec("select coalesce (sum (r.mon$record_seq_reads + r.mon$record_idx_reads), 0) "
-               "from mon$table_stats t join mon$record_stats r on r.mon$stat_id = t.mon$record_stat_id "
-               "join mon$attachments a on a.mon$stat_id = t.mon$stat_id "
-               "where a.mon$attachment_id = current_connection and t.mon$table_name starting with 'RDB$' "
-               "and t.mon$table_name <> 'RDB$DATABASE'");
-        const qint64 leituras = q.next() ? q.value(0).toLongLong() : -1;
-        q.finish();
-        tdm.zco.endRead();
-        return leituras;
+        return connectionRecordStats(tdm.zco, "r.mon$record_seq_reads + r.mon$record_idx_reads",
+                                     "t.mon$table_name starting with 'RDB$' and t.mon$table_name <> 'RDB$DATABASE'");
     }
 
     const QDate competencia{2025, 6, 1};

@@ -2,9 +2,9 @@
 #include "calc/termination/termination_run.h"
 #include "frame/data/connection.h"
 #include "tests/calc/calc_fixture.h"
+#include "tests/support/connection_stats.h"
 
 #include <QPlainTextEdit>
-#include <QSqlQuery>
 
 // The writes of the normal termination on a fresh database: ANA (funcod 1) earns 3,000.00, admitted on
 // 1 January 2020, and leaves on 20 June 2025 with 30 days of indemnified notice; June 2025 is the
@@ -63,17 +63,7 @@ protected:
 
     // Updates of the workers' rows (fun) by the program's connection so far.
     qint64 atualizacoesdefun() {
-        tdm.zco.endRead();
-        tdm.zco.ensureTransaction();
-        QSqlQuery q(tdm.zco.database());
-        q.exec("select coalesce (sum (r.mon$record_updates), 0) "
-               "from mon$table_stats t join mon$record_stats r on r.mon$stat_id = t.mon$record_stat_id "
-               "join mon$attachments a on a.mon$stat_id = t.mon$stat_id "
-               "where a.mon$attachment_id = current_connection and t.mon$table_name = 'FUN'");
-        const qint64 atualizacoes = q.next() ? q.value(0).toLongLong() : -1;
-        q.finish();
-        tdm.zco.endRead();
-        return atualizacoes;
+        return connectionRecordStats(tdm.zco, "r.mon$record_updates", "t.mon$table_name = 'FUN'");
     }
 };
 

@@ -4,6 +4,7 @@
 #include "esocial/forms/non_periodic_events_form.h"
 #include "esocial/forms/periodic_events_form.h"
 #include "tests/esocial/forms/sending_program_folder.h"
+#include "tests/support/connection_stats.h"
 #include "esocial/writer/core/dfe_ssl.h"
 #include "frame/app/main_data_module.h"
 #include "frame/core/current_values.h"
@@ -19,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QComboBox>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -66,18 +66,8 @@ protected:
     }
     // Rows of the table that the program's connection has read so far (Firebird's monitoring tables).
     static qint64 linhaslidas(const QString& tabela) {
-        dm->zco.endRead();
-        dm->zco.ensureTransaction();
-        QSqlQuery q(dm->zco.database());
-        q.prepare("select coalesce (sum (r.mon$record_seq_reads + r.mon$record_idx_reads), 0) "
-                  "from mon$table_stats t join mon$record_stats r on r.mon$stat_id = t.mon$record_stat_id "
-                  "join mon$attachments a on a.mon$stat_id = t.mon$stat_id "
-                  "where a.mon$attachment_id = current_connection and t.mon$table_name = ?");
-        q.addBindValue(tabela);
-        const qint64 lidas = q.exec() && q.next() ? q.value(0).toLongLong() : -1;
-        q.finish();
-        dm->zco.endRead();
-        return lidas;
+        return connectionRecordStats(dm->zco, "r.mon$record_seq_reads + r.mon$record_idx_reads",
+                                     "t.mon$table_name = ?", tabela);
     }
     TempDatabase db;
     QTemporaryDir programa;

@@ -183,20 +183,35 @@ QList<RegistroCalculado> registrosdaremuneracao(Connection& c, const LinhaDeEven
     return registros;
 }
 
-// S-1200 from the monthly calculation: one statement per record of the worker, with its establishment,
-// lotation, category and registration.
-EventoMontado montars1200(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha,
-                          const ChavePeriodica& chave) {
+// A remuneration event (S-1200, S-1202) from the monthly calculation: the worker's records of the regime
+// (rpps 0 the general, 1 a proper one), each a statement that `demonstrativo` lays out and whose items it
+// returns to be filled.
+template <typename Evento, typename Demonstrativo>
+EventoMontado montarremuneracao(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha,
+                                const ChavePeriodica& chave, int rpps, Demonstrativo demonstrativo) {
     EventoMontado montado;
     montado.tabela = tabeladoestadoperiodico(linha.tabela);
-    const QList<RegistroCalculado> registros = registrosdaremuneracao(c, linha, chave, 0, montado.erro);
+    const QList<RegistroCalculado> registros = registrosdaremuneracao(c, linha, chave, rpps, montado.erro);
     if (registros.isEmpty()) return montado;
-    TEvtRemun e(componente);
+    Evento e(componente);
     preencheridentificacao(componente, linha, e.ideEvento, e.ideEmpregador);
     preencherperiodo(e.ideEvento, chave);
     e.ideTrabalhador.cpfTrab = chave.cpf;
     e.ideTrabalhador.nisTrab = registros.first().pis;
     for (const RegistroCalculado& r : registros) {
+        auto& itens = demonstrativo(e, r);
+        if (!preencheritens(c, linha, chave, r, itens, montado.erro)) return montado;
+    }
+    gerar(e, montado);
+    return montado;
+}
+
+// S-1200: one statement per record of the worker, with its establishment, lotation, category and
+// registration.
+EventoMontado montars1200(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha,
+                          const ChavePeriodica& chave) {
+    return montarremuneracao<TEvtRemun>(c, componente, linha, chave, 0,
+                                        [](TEvtRemun& e, const RegistroCalculado& r) -> auto& {
         s1200::TDMDevCollectionItem& dm = e.dmDev.Add();
         dm.ideDmDev = identificacaododemonstrativo(1, r.funemp, r.funcod);
         dm.codCateg = r.categoria;
@@ -206,26 +221,16 @@ EventoMontado montars1200(Connection& c, TVkteSocial& componente, const LinhaDeE
         lotacao.codLotacao = r.lotacao;
         s1200::TRemunPer1200CollectionItem& remuneracao = lotacao.remunPerApur.Add();
         remuneracao.matricula = r.matricula;
-        if (!preencheritens(c, linha, chave, r, remuneracao.itensRemun, montado.erro)) return montado;
-    }
-    gerar(e, montado);
-    return montado;
+        return remuneracao.itensRemun;
+    });
 }
 
-// S-1202 of a public servant (funrpp 1) from the monthly calculation: one statement per record, by its
-// establishment, registration and category; a proper regime has no lotation.
+// S-1202 of a public servant (funrpp 1): one statement per record, by its establishment, registration
+// and category; a proper regime has no lotation.
 EventoMontado montars1202(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha,
                           const ChavePeriodica& chave) {
-    EventoMontado montado;
-    montado.tabela = tabeladoestadoperiodico(linha.tabela);
-    const QList<RegistroCalculado> registros = registrosdaremuneracao(c, linha, chave, 1, montado.erro);
-    if (registros.isEmpty()) return montado;
-    TEvtRemunRPPS e(componente);
-    preencheridentificacao(componente, linha, e.ideEvento, e.ideEmpregador);
-    preencherperiodo(e.ideEvento, chave);
-    e.ideTrabalhador.cpfTrab = chave.cpf;
-    e.ideTrabalhador.nisTrab = registros.first().pis;
-    for (const RegistroCalculado& r : registros) {
+    return montarremuneracao<TEvtRemunRPPS>(c, componente, linha, chave, 1,
+                                            [](TEvtRemunRPPS& e, const RegistroCalculado& r) -> auto& {
         s1202::TDMDevCollectionItem& dm = e.dmDev.Add();
         dm.ideDmDev = identificacaododemonstrativo(1, r.funemp, r.funcod);
         s1202::TIdeEstabCollectionItem& estabelecimento = dm.infoPerApur().ideEstab.Add();
@@ -234,10 +239,8 @@ EventoMontado montars1202(Connection& c, TVkteSocial& componente, const LinhaDeE
         s1202::TRemunPer1202CollectionItem& remuneracao = estabelecimento.remunPerApur.Add();
         remuneracao.matricula = r.matricula;
         remuneracao.codCateg = r.categoria;
-        if (!preencheritens(c, linha, chave, r, remuneracao.itensRemun, montado.erro)) return montado;
-    }
-    gerar(e, montado);
-    return montado;
+        return remuneracao.itensRemun;
+    });
 }
 
 // The calendar's payment days (calend) that fall in the month, by the kind of calculation paid (0 the

@@ -4,6 +4,7 @@
 #include "frame/core/current_values.h"
 #include "frame/data/dataset.h"
 #include "frame/users/form_look.h"
+#include "tests/support/connection_stats.h"
 #include "tests/support/payroll_builders.h"
 #include "tests/support/payroll_fixtures.h"
 
@@ -257,19 +258,9 @@ double measureCommit(Connection& connection, int count) {
 }
 
 namespace {
-qint64 recordsRead(Connection& connection, const QString& tables) {
+qint64 recordsRead(Connection& connection, const QString& tables, const QVariant& value = {}) {
     connection.commit();
-    connection.ensureTransaction();
-    QSqlQuery q(connection.database());
-    run(q, "select coalesce(sum(r.mon$record_seq_reads + r.mon$record_idx_reads), 0) "
-           "from mon$table_stats t "
-           "join mon$record_stats r on r.mon$stat_id = t.mon$record_stat_id "
-           "join mon$attachments a on a.mon$stat_id = t.mon$stat_id "
-           "where a.mon$attachment_id = current_connection and " + tables);
-    const qint64 reads = q.next() ? q.value(0).toLongLong() : -1;
-    q.finish();
-    connection.rollback();
-    return reads;
+    return connectionRecordStats(connection, "r.mon$record_seq_reads + r.mon$record_idx_reads", tables, value);
 }
 } // namespace
 
@@ -278,7 +269,7 @@ qint64 catalogueReads(Connection& connection) {
 }
 
 qint64 tableReads(Connection& connection, const QString& table) {
-    return recordsRead(connection, "t.mon$table_name = '" + table.toUpper() + "'");
+    return recordsRead(connection, "t.mon$table_name = ?", table.toUpper());
 }
 
 Writes writesSoFar(Connection& connection) {

@@ -1163,6 +1163,10 @@ bool montarempresadomes(Connection& conexao, int empresa, const ParametrosDoMes&
     bool temtrabalhador = false;
     bool desistiu = false;
     runWrite(conexao, [&] {
+        // The month is read whole and then written, in one snapshot taken here: a read before the
+        // first write would begin the write's transaction anew, five times per worker.
+        conexao.ensureTransaction();
+        conexao.markWritten();
         dizer("  Verificando Fpas");
         const EmpresaDaSefip e = lerempresadasefip(conexao, empresa);
         const FpasDaRun f = fpasdarun(e, p.fpa, lertomadores(conexao, empresa));

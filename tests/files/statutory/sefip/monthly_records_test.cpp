@@ -525,6 +525,25 @@ TEST_F(SefipDoMesTest, TheOwnWorkerInOneRowOverItsTwoCentres) {
     EXPECT_EQ(sql("select r20019 || '|' || r20194 || '|' from r20"), "11222333000181|    |");
 }
 
+TEST_F(SefipDoMesTest, TheAssemblyReadsTheMonthInOneTransactionWhateverItsWorkers) {
+    // Each read before the first write used to begin the write's transaction anew (five per worker);
+    // the whole assembly, reads and writes, is one transaction for 2 workers as for 20.
+    int cadastrados = 0;
+    const auto transacoesdamontagem = [&](int trabalhadores) {
+        for (int cod = cadastrados + 1; cod <= trabalhadores; ++cod, ++cadastrados) {
+            trabalhador(cod, QString("120712345%1").arg(cod, 2, 10, QChar('0')));
+            base(cod, 1, "1000", "75");
+        }
+        const quint64 antes = conexao.transactionsStarted();
+        EXPECT_TRUE(montar());
+        EXPECT_EQ(sql("select count(*) from r30"), std::to_string(trabalhadores));
+        EXPECT_EQ(sql("select sum(r30168) from r30"), std::to_string(trabalhadores * 1000));
+        return conexao.transactionsStarted() - antes;
+    };
+    EXPECT_EQ(transacoesdamontagem(2), 1u);
+    EXPECT_EQ(transacoesdamontagem(20), 1u);
+}
+
 // The vacation enjoyed in the month is remuneration of the month: 15 days of May 2023 paid on their
 // own calculation (kind 3), 800.00 and the third 266.67, 80.00 withheld; the month's payroll 800.00,
 // 65.23 withheld, its FGTS base 1,866.67 with the vacation. Record 30 declares 1,866.67 and the 145.23

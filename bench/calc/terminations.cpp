@@ -2,11 +2,17 @@
 // last day 20 June 2025) through the termination form's own run (executarrescisao), one worker after the
 // other as the form does them, beside the floors of the rows of cal they write (kinds 1 and 4), and the
 // records of the pay items (pro) they read, and the processor time they took beside the clock's.
+// BENCH_CASH_REGIME=1 puts the establishment under the cash regime of the income tax (the payment date,
+// inside the month, joins the termination to the month's other payment). BENCH_ROWS=<file> writes every
+// column of the rows the terminations left (cal, basefgts, dfr, fun, dme, auditoria) to the file, sorted,
+// to compare two builds' terminations row by row.
 #include "bench/calc/bench_support.h"
 
 #include "calc/termination/termination_run.h"
 #include "frame/data/dataset.h"
 #include "tests/support/payroll_builders.h"
+
+#include <QFile>
 
 int main(int argc, char** argv) {
     return runBenchmark(
@@ -16,6 +22,8 @@ int main(int argc, char** argv) {
             CalcSession s(month, 4);
             Month(month).insert(s.db);
             payrollOfWorkers(s.db, n, month);
+            if (qEnvironmentVariable("BENCH_CASH_REGIME") == "1")
+                s.db.exec("update emp set emprir = 1 where empcod = 1");
             printLine(QString("%1 terminations in June 2025").arg(n));
             s.connect();
             QList<TrabalhadorEmRescisao> workers;
@@ -68,6 +76,14 @@ int main(int argc, char** argv) {
                           .arg(ms / n, 0, 'f', 3));
             printLine(QString("pay items (pro) read: %1 per termination").arg(double(payItems) / n, 0, 'f', 0));
             printWrites(writesBefore, writesAfter, n, "termination");
+            if (const QString rows = qEnvironmentVariable("BENCH_ROWS"); !rows.isEmpty()) {
+                QFile out(rows);
+                if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                    throw std::runtime_error(("cannot write " + rows).toStdString());
+                for (const char* table : {"cal", "basefgts", "dfr", "fun", "dme", "auditoria"})
+                    for (const QString& row : s.db.wholeRows(table, "1 = 1"))
+                        out.write((QString(table) + "|" + row + "\n").toUtf8());
+            }
             timeServerSteps(dm->zco, n, month);
             printLine(QString("each termination commits once: a commit of one row takes %1 ms here")
                           .arg(measureCommit(dm->zco, std::min(n, 200)), 0, 'f', 3));

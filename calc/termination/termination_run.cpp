@@ -115,10 +115,9 @@ MesesAnteriores lermesesanteriores(int emp, int cod, const QDate& mes) {
     return m;
 }
 
-// What the run reads of the worker's row before the procedure: the payment date it replaces, and the
-// condition and the child-support mark that the termination's items carry.
+// What the run reads of the worker's row before the procedure: the condition and the child-support mark
+// that the termination's items carry.
 struct FuncionarioLido {
-    QDate pagamento;
     int funcon = 0;
     int resfpd = 0;
 };
@@ -448,9 +447,9 @@ ResultadoDaRescisao executarrescisao(const TrabalhadorEmRescisao& t, const Resci
     WriteTransaction escrita(dm->zco);
     limparanterior(t, competencia, simulada);
     // What the run reads before it writes, in one statement: whether the month has its data, the worker's
-    // payment date, condition and child-support mark, the establishment's income-tax regime and the
+    // condition and child-support mark, the establishment's income-tax regime and the
     // competence's bank-of-hours balance.
-    Comando consulta("select f.respag, f.funcon, f.resfpd, e.emprir, "
+    Comando consulta("select f.funcon, f.resfpd, e.emprir, "
                      "       (select count (*) from dme d where d.dmeemp=f.funemp and d.dmecod=f.funcod "
                      "                                     and d.dmemac=:mac) as dados, "
                      "       (select s.scpmaq from scp s where s.scpemp=f.funemp and s.scpcod=f.funcod "
@@ -458,8 +457,7 @@ ResultadoDaRescisao executarrescisao(const TrabalhadorEmRescisao& t, const Resci
                      "from fun f join emp e on e.empcod=f.funemp where f.funemp=:emp and f.funcod=:cod ");
     Dataset& f = consulta.p("emp", emp).p("cod", t.funcionario).p("mac", res.mes).p("cmp", competencia).abrir();
     const bool achado = !f.isEmpty();
-    const FuncionarioLido lido{achado ? f.field("respag").asDate() : QDate(),
-                               achado ? int(f.field("funcon").asInteger()) : 0,
+    const FuncionarioLido lido{achado ? int(f.field("funcon").asInteger()) : 0,
                                achado ? int(f.field("resfpd").asInteger()) : 0};
     const bool regimedecaixa = achado && f.field("emprir").asInteger() == 1;
     const bool temdados = achado && f.field("dados").asInteger() > 0;
@@ -479,23 +477,19 @@ ResultadoDaRescisao executarrescisao(const TrabalhadorEmRescisao& t, const Resci
         .exec();
     // No totals or bases are written before the run: calculodarescisao replaces the kind's rows and bases
     // and writes them itself (resc_totais).
-    // The income tax of the cash regime reads the payment date from the worker's row: under that regime
-    // the date informed for this run is put there first, and a simulation gives the row its former date
-    // back. Nothing else of the run reads the date, so under the competence regime the official run's
-    // one update of the wide row after the procedure writes it, instead of two updates.
-    const QDate pagamentoanterior = lido.pagamento;
-    auto gravarpagamento = [&](const QDate& pagamento) {
-        Comando("update fun set respag=:pag where funemp=:emp and funcod=:cod ")
-            .p("pag", pagamento)
-            .p("emp", emp)
-            .p("cod", t.funcionario)
-            .exec();
-    };
-    // A date the row already has is not written again (the wide row would be rewritten for nothing).
-    const bool outrapagamento = regimedecaixa && pagamentoanterior != r.pagamento;
-    if (outrapagamento) gravarpagamento(r.pagamento);
+    // The income tax of the cash regime (calc_irf) decides by the payment date: the one informed for this
+    // run, which it finds in the transaction's context before the worker's row (where a former run left
+    // its own). The row is not written for it: the official run's one update of the wide row after the
+    // procedure records the date with the rest, and a simulation leaves the row alone. An empty value
+    // stands for a run with no payment date; the value ends with the run's transaction.
+    if (regimedecaixa)
+        Comando("select rdb$set_context ('USER_TRANSACTION', :nome, "
+                "                        coalesce (cast (cast (:pag as date) as varchar (10)), '')) "
+                "from rdb$database ")
+            .p("nome", QString("PAGAMENTO_DA_RESCISAO_%1_%2").arg(emp).arg(t.funcionario))
+            .p("pag", r.pagamento)
+            .abrir();
     chamarprocedimento(t, r, res.mes, competencia, tipodecalculo);
-    if (simulada && outrapagamento) gravarpagamento(pagamentoanterior);
     Comando("delete from cal "
             "where calemp=:emp and calcod=:cod and calmac=:mac and calpro>9005 and calesp=:esp and calval<0")
         .p("emp", emp)

@@ -511,7 +511,7 @@ DECLARE somado NUMERIC(18,4) = 0;
 DECLARE t NUMERIC(18,4);
 DECLARE retido NUMERIC(18,4) = 0;
 BEGIN
-  SELECT funpcc, funcon, respag FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :condicao, :pagamento;
+  SELECT funpcc, funcon, IIF(RDB$GET_CONTEXT('USER_TRANSACTION', 'PAGAMENTO_DA_RESCISAO_' || :emp || '_' || :cod) IS NULL, respag, CAST(NULLIF(RDB$GET_CONTEXT('USER_TRANSACTION', 'PAGAMENTO_DA_RESCISAO_' || :emp || '_' || :cod), '') AS DATE)) FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :condicao, :pagamento;
   achou = 0;
   IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = 5002)) THEN
     SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5002, :per, :ipa, :con, :cmp) INTO :achou;

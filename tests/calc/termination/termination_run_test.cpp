@@ -140,6 +140,15 @@ TEST_F(TerminationRun, TheCashRegimeFollowsThePaymentDateInformedForTheRun) {
     EXPECT_EQ(imposto(), "94.76");
     EXPECT_EQ(s("select respag from fun where funcod=1"), "2025-07-04");
     encerrarsimulacao(1, 1, simulacao.mes, simulacao.entradas);
+
+    // A run informed without a payment date is taxed alone, whatever date the row holds.
+    db.exec("update fun set respag='2025-06-27' where funcod=1");
+    RescisaoInformada semdata = informada();
+    semdata.pagamento = QDate();
+    const ResultadoDaRescisao outra = rodar(true, semdata);
+    EXPECT_EQ(somado(), 0);
+    EXPECT_EQ(imposto(), sozinho);
+    encerrarsimulacao(1, 1, outra.mes, outra.entradas);
 }
 
 // The same cash regime on the worker's first calculation, simulated and official: the run records
@@ -303,20 +312,27 @@ TEST_F(TerminationRun, SimulationLeavesNothingBehind) {
     EXPECT_EQ(n("select count(*) from cal where calcod=1 and calesp=1"), 1);
 }
 
-// Under the competence regime (the establishment's emprir 0, as here) nothing of the procedure reads the
-// payment date: a simulation leaves the worker's row alone, and an official run updates the wide row
-// once, the date with the rest of the termination (two updates in one transaction would make the
-// database keep the row's former version whole). The audit trail says the date once.
-TEST_F(TerminationRun, UnderTheCompetenceRegimeTheWorkersRowIsUpdatedOnce) {
-    EXPECT_EQ(s("select coalesce (cast (respag as varchar (10)), '-') from fun where funcod=1"), "-");
-    const qint64 antes = atualizacoesdefun();
-    rodar(true, informada());
-    EXPECT_EQ(atualizacoesdefun() - antes, 0);
-    EXPECT_EQ(s("select coalesce (cast (respag as varchar (10)), '-') from fun where funcod=1"), "-");
-    rodar(false, informada());
-    EXPECT_EQ(atualizacoesdefun() - antes, 1);
-    EXPECT_EQ(s("select respag from fun where funcod=1"), "2025-06-27");
-    EXPECT_EQ(n("select count(*) from auditoria where objeto='FUN' and campo='RESPAG'"), 1);
+// Under either income-tax regime a simulation leaves the worker's row alone, and an official run updates
+// the wide row once, the date with the rest of the termination (two updates in one transaction would make
+// the database keep the row's former version whole): under the competence regime (emprir 0) nothing of
+// the procedure reads the date, and under the cash regime (1) the income tax finds the run's date in the
+// transaction, not in the row. The audit trail says the date once.
+TEST_F(TerminationRun, UnderEitherRegimeTheWorkersRowIsUpdatedOnce) {
+    for (const int regime : {0, 1}) {
+        SCOPED_TRACE(regime);
+        db.exec(QString("update emp set emprir=%1 where empcod=1").arg(regime));
+        db.exec("update fun set respag=null where funcod=1");
+        db.exec("delete from auditoria");
+        const qint64 antes = atualizacoesdefun();
+        const ResultadoDaRescisao simulacao = rodar(true, informada());
+        encerrarsimulacao(1, 1, simulacao.mes, simulacao.entradas);
+        EXPECT_EQ(atualizacoesdefun() - antes, 0);
+        EXPECT_EQ(s("select coalesce (cast (respag as varchar (10)), '-') from fun where funcod=1"), "-");
+        rodar(false, informada());
+        EXPECT_EQ(atualizacoesdefun() - antes, 1);
+        EXPECT_EQ(s("select respag from fun where funcod=1"), "2025-06-27");
+        EXPECT_EQ(n("select count(*) from auditoria where objeto='FUN' and campo='RESPAG'"), 1);
+    }
 }
 
 // A run that fails writes nothing: the worker, the entries and the items stay as they were.

@@ -181,7 +181,8 @@ BEGIN
   INTO :tfutotais, :rpp, :nom, :tfu, :cat, :pcc, :cta, :con, :tom;
   tfutotais = COALESCE(tfutotais, 0);
   -- One pass, each item's sign worked once (an aggregate over a derived sign works it again for each
-  -- sum that takes it).
+  -- sum that takes it). The total lines and the bases (above 9002) have no sign and enter no sum: the
+  -- index leaves them out, with their pay items' reads.
   proventos = 0; descontos = 0; binss = 0; binss13 = 0; bfgts = 0; bfgts13 = 0; vinss = 0; vinss13 = 0;
   sfamilia = 0;
   FOR SELECT c.calpro, c.calval, c.ferper, COALESCE(c.feripa, c.calmac), COALESCE(p.proesp, 0),
@@ -190,6 +191,7 @@ BEGIN
              COALESCE(p.profdt, 0), COALESCE(p.profdr, 0), COALESCE(p.profdi, 0)
       FROM cal c LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
       WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp
+        AND c.calpro >= 1 AND c.calpro <= 9002
       INTO :item, :valor, :iperiodo, :iinicio, :pesp, :pcsp, :pfav, :iap, :idt, :idr, :fgt, :fap, :fpp, :fdt, :fdr,
            :fdi
   DO

@@ -644,8 +644,12 @@ BEGIN
   renda = base + legais;
   SELECT desconto FROM calc_descontosimplificado (:mac) INTO :simplificado;
   IF (simplificado > legais) THEN base = renda - simplificado;
-  SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :imposto, :aliquota;
-  SELECT devido FROM calc_reducaoimposto (:mac, :renda, :imposto) INTO :imposto;
+  -- No base bears no tax, and no tax has nothing to reduce: the table and the reduction are not read.
+  imposto = 0; aliquota = 0;
+  IF (base > 0) THEN
+    SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :imposto, :aliquota;
+  IF (imposto > 0) THEN
+    SELECT devido FROM calc_reducaoimposto (:mac, :renda, :imposto) INTO :imposto;
   IF (imposto <= 0) THEN aliquota = 0;
   SUSPEND;
 END^

@@ -460,10 +460,11 @@ DECLARE compensao SMALLINT;
 DECLARE comdigitadas SMALLINT;
 DECLARE lidos SMALLINT = 0;
 BEGIN
-  -- Most workers have no alimony nor any typed alimony entry: then the four items read nothing more.
+  -- Most workers have no alimony nor any typed alimony entry: then none of the four items is written.
   compensao = IIF(EXISTS (SELECT 1 FROM fpa WHERE fpaemp = :emp AND fpacod = :cod), 1, 0);
   comdigitadas = IIF(EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac
                                                AND digpro IN (5010, 5044, 5045, 5046)), 1, 0);
+  IF (compensao = 0 AND comdigitadas = 0) THEN EXIT;
   n = 1;
   WHILE (n <= 4) DO
   BEGIN

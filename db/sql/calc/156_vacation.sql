@@ -156,17 +156,6 @@ DECLARE r INTEGER;
 DECLARE empreg INTEGER;
 DECLARE comdigitadas SMALLINT;
 
-  -- One item of the period, through the shared step (the worker's condition routes it).
-  DECLARE PROCEDURE gravar (emp INTEGER, cod INTEGER, mes DATE, per INTEGER, ipa DATE, con INTEGER,
-                            competencia DATE, pro INTEGER, pcc INTEGER, nom VARCHAR(40), ref VARCHAR(30),
-                            sre VARCHAR(1), val NUMERIC(18,4), pct NUMERIC(18,4), tip INTEGER,
-                            qtd NUMERIC(18,4), hrs NUMERIC(18,4))
-  AS
-  BEGIN
-    EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mes, 3, :pro, :pcc, 0, :sre, :val, :hrs, :qtd, :pct, :tip,
-                                       :nom, :per, :ipa, :con, :competencia, :ref);
-  END
-
   -- The sum of an item of the period (at the competence, in rco, for a complementary termination).
   DECLARE FUNCTION total (emp INTEGER, cod INTEGER, mes DATE, per INTEGER, ipa DATE, con INTEGER,
                           competencia DATE, pro INTEGER) RETURNS NUMERIC(18,4)
@@ -312,8 +301,8 @@ BEGIN
   ELSE IF (licencaremunerada = 1 AND diaslicenca > 0) THEN
   BEGIN
     v69 = fn_valordosdias(salario, dmeudi, diaslicenca);
-    EXECUTE PROCEDURE gravar (emp, cod, mes, per, ipa, con, competencia, 69, funpcc, 'LICENCA REMUNERADA',
-                              fn_textodias(diaslicenca), 'D', v69, 0, 0, 0, 0);
+    EXECUTE PROCEDURE calc_gravaritem (emp, cod, mes, 3, 69, funpcc, 0, 'D', v69, 0, 0, 0, 0, 'LICENCA REMUNERADA',
+                                       per, ipa, con, competencia, fn_textodias(diaslicenca));
   END
   SELECT FIRST 1 premio FROM calc_valorinsalubridade (:emp, :cod, :mes, 3, NULL, NULL, :con, :competencia)
   INTO :insalubridade;
@@ -331,8 +320,8 @@ BEGIN
     ELSE
     BEGIN
       v20 = ROUND((salario + insalubridade + periculosidade + mediadecimo) * 0.5, 2);
-      EXECUTE PROCEDURE gravar (emp, cod, mes, per, ipa, con, competencia, 20, funpcc, 'ANTECIPACAO 13-SALARIO',
-                                '50,00', '%', v20, 0, 0, 0, 0);
+      EXECUTE PROCEDURE calc_gravaritem (emp, cod, mes, 3, 20, funpcc, 0, '%', v20, 0, 0, 0, 0,
+                                         'ANTECIPACAO 13-SALARIO', per, ipa, con, competencia, '50,00');
     END
     UPDATE OR INSERT INTO dte (dteemp, dtecod, dteano, dteman, dtevan)
     VALUES (:emp, :cod, EXTRACT(YEAR FROM :mes), :mes, :v20) MATCHING (dteemp, dtecod, dteano);
@@ -350,8 +339,8 @@ BEGIN
     base = base + mediaferias;
     IF (base < pisocategoria) THEN base = pisocategoria;
     v09 = fn_valordosdias(base, dmeudi, diasgozo);
-    EXECUTE PROCEDURE gravar (emp, cod, mes, per, ipa, con, competencia, 9, funpcc, 'FERIAS',
-                              fn_textodias(diasgozo), 'D', v09, 0, 0, 0, 0);
+    EXECUTE PROCEDURE calc_gravaritem (emp, cod, mes, 3, 9, funpcc, 0, 'D', v09, 0, 0, 0, 0, 'FERIAS', per, ipa,
+                                       con, competencia, fn_textodias(diasgozo));
   END
   -- 13 and 14: sold days and the days in double.
   IF (comdigitadas = 1 AND digitada(emp, cod, mes, per, ipa, con, competencia, 13, comdigitadas) = 1) THEN
@@ -359,24 +348,25 @@ BEGIN
   ELSE IF (diasdeabono > 0) THEN
   BEGIN
     v13 = fn_valordosdias(base, dmeudi, diasdeabono);
-    EXECUTE PROCEDURE gravar (emp, cod, mes, per, ipa, con, competencia, 13, funpcc, 'ABONO DE FERIAS',
-                              fn_textodias(diasdeabono), 'D', v13, 0, 0, 0, 0);
+    EXECUTE PROCEDURE calc_gravaritem (emp, cod, mes, 3, 13, funpcc, 0, 'D', v13, 0, 0, 0, 0, 'ABONO DE FERIAS',
+                                       per, ipa, con, competencia, fn_textodias(diasdeabono));
   END
   IF (comdigitadas = 1 AND digitada(emp, cod, mes, per, ipa, con, competencia, 75, comdigitadas) = 1) THEN
     v75 = total(emp, cod, mes, per, ipa, con, competencia, 75);
   ELSE IF (diasdobro > 0) THEN
   BEGIN
     v75 = fn_valordosdias(base, dmeudi, diasdobro);
-    EXECUTE PROCEDURE gravar (emp, cod, mes, per, ipa, con, competencia, 75, funpcc, 'FERIAS (EM DOBRO)',
-                              fn_textodias(diasdobro), 'D', v75, 0, 0, 0, 0);
+    EXECUTE PROCEDURE calc_gravaritem (emp, cod, mes, 3, 75, funpcc, 0, 'D', v75, 0, 0, 0, 0, 'FERIAS (EM DOBRO)',
+                                       per, ipa, con, competencia, fn_textodias(diasdobro));
   END
   IF (comdigitadas = 1 AND digitada(emp, cod, mes, per, ipa, con, competencia, 77, comdigitadas) = 1) THEN
     v77 = total(emp, cod, mes, per, ipa, con, competencia, 77);
   ELSE IF (abonodobro > 0) THEN
   BEGIN
     v77 = fn_valordosdias(base, dmeudi, abonodobro);
-    EXECUTE PROCEDURE gravar (emp, cod, mes, per, ipa, con, competencia, 77, funpcc, 'ABONO DE FERIAS (DOBRO)',
-                              fn_textodias(abonodobro), 'D', v77, 0, 0, 0, 0);
+    EXECUTE PROCEDURE calc_gravaritem (emp, cod, mes, 3, 77, funpcc, 0, 'D', v77, 0, 0, 0, 0,
+                                       'ABONO DE FERIAS (DOBRO)', per, ipa, con, competencia,
+                                       fn_textodias(abonodobro));
   END
 
   -- 15: the thirds (37 of 9, 38 of 13, 76 of 75, 78 of 77), at the pay item's rate; a source not
@@ -412,8 +402,8 @@ BEGIN
           nome = '1/3 FERIAS ABONO (DOBRO)';
           referencia = referencia || '%';
         END
-        EXECUTE PROCEDURE gravar (emp, cod, mes, per, ipa, con, competencia, item, funpcc, nome, referencia, '%',
-                                  valor, percentual, 0, 0, 0);
+        EXECUTE PROCEDURE calc_gravaritem (emp, cod, mes, 3, item, funpcc, 0, '%', valor, 0, 0, percentual, 0, nome,
+                                           per, ipa, con, competencia, referencia);
       END
     END
     IF (i = 1) THEN v37 = valor;
@@ -440,8 +430,9 @@ BEGIN
     IF (percentual > 0) THEN
     BEGIN
       v45 = ROUND(fn_multiplicarpar(salario, percentual) / 100, 2);
-      EXECUTE PROCEDURE gravar (emp, cod, mes, per, ipa, con, competencia, 45, funpcc, 'GRATIFICACAO NAS FERIAS',
-                                fn_textodias(percentual), '%', v45, percentual, 0, 0, 0);
+      EXECUTE PROCEDURE calc_gravaritem (emp, cod, mes, 3, 45, funpcc, 0, '%', v45, 0, 0, percentual, 0,
+                                         'GRATIFICACAO NAS FERIAS', per, ipa, con, competencia,
+                                         fn_textodias(percentual));
     END
   END
 
@@ -495,8 +486,8 @@ BEGIN
       sufixo = '';
     END
     IF (valor > 0) THEN
-      EXECUTE PROCEDURE gravar (emp, cod, mes, per, ipa, con, competencia, item, dpcc, dnom, referencia, sufixo,
-                                valor, percentual, 1, quantidade, horas);
+      EXECUTE PROCEDURE calc_gravaritem (emp, cod, mes, 3, item, dpcc, 0, sufixo, valor, horas, quantidade,
+                                         percentual, 1, dnom, per, ipa, con, competencia, referencia);
   END
 
   -- 18: contributions and taxes of the vacation.

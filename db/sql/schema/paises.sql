@@ -6,3 +6,6 @@ CREATE TABLE paises (
   codeso  VARCHAR(3),
   CONSTRAINT pk_paises PRIMARY KEY (codigo)
 );
+
+-- The registry and the accident report name the countries by their eSocial code.
+CREATE INDEX ix_paises_codeso ON paises (codeso);

@@ -6,6 +6,7 @@
 #include "frame/data/write_transaction.h"
 #include "registries/workers/worker_save.h"
 #include "registries/workers/workers.h"
+#include "tests/support/connection_stats.h"
 #include "tests/support/payroll_builders.h"
 #include "tests/support/temp_database.h"
 
@@ -249,6 +250,14 @@ TEST_F(WorkerRecord, TheRecordQueryReadsTheRowAndTheSnapshotWithTheirNames) {
     pm["mac"] = QDate(2024, 3, 1);
     EXPECT_EQ(run(mensal, pm, "funnom").toString(), "ANA");
     EXPECT_EQ(run(mensal, pm, "paisnacionalidade").toString(), "BRASIL");
+
+    // Each of the four countries is looked up by its code's index, not by reading the list through.
+    const auto lidosemordem = [&] {
+        return connectionRecordStats(c, "r.mon$record_seq_reads", "t.mon$table_name = ?", "PAISES");
+    };
+    const qint64 antes = lidosemordem();
+    EXPECT_EQ(run(vivo, p, "paisnacionalidade").toString(), "BRASIL");
+    EXPECT_EQ(lidosemordem(), antes);
 }
 
 // The first tab's save: a new worker takes the generator's code, a second save updates the same row;

@@ -214,6 +214,7 @@ DECLARE declaracoes VARCHAR(4000) = '';
 DECLARE figatribuicoes VARCHAR(4000) = '';
 DECLARE leitura VARCHAR(1000);
 DECLARE cabecalho VARCHAR(6000);
+DECLARE mescla VARCHAR(300);
 DECLARE texto SMALLINT;
 DECLARE diferencas BLOB SUB_TYPE TEXT = '';
 BEGIN
@@ -268,12 +269,15 @@ BEGIN
                    IIF(texto = 1, ' OR CHAR_LENGTH(d.' || nome || ') <> CHAR_LENGTH(f.' || nome || ')', '');
     END
   END
+  -- Both copies merge the registry row into the month's.
+  mescla =
+    '  MERGE INTO dme d USING (SELECT * FROM fun WHERE funemp = :emp AND funcod = :cod) f' || lf ||
+    '  ON (d.dmeemp = f.funemp AND d.dmecod = f.funcod AND d.dmemac = :mac)' || lf;
   EXECUTE STATEMENT
     'CREATE OR ALTER PROCEDURE sp_dmedoregistro (emp INTEGER, cod INTEGER, mac DATE)' || lf ||
     'AS' || lf ||
     'BEGIN' || lf ||
-    '  MERGE INTO dme d USING (SELECT * FROM fun WHERE funemp = :emp AND funcod = :cod) f' || lf ||
-    '  ON (d.dmeemp = f.funemp AND d.dmecod = f.funcod AND d.dmemac = :mac)' || lf ||
+    mescla ||
     '  WHEN MATCHED THEN UPDATE SET' || lf || '    ' || atribuicoes || ',' || lf || '    PROVOK = 0' || lf ||
     '  WHEN NOT MATCHED THEN INSERT (dmeemp, dmecod, dmemac, PROVOK' || lista || ')' || lf ||
     '  VALUES (f.funemp, f.funcod, :mac, 0' || valores || ');' || lf ||
@@ -300,8 +304,7 @@ BEGIN
   EXECUTE STATEMENT
     'CREATE OR ALTER PROCEDURE sp_dmedoregistrocalculado (emp INTEGER, cod INTEGER, mac DATE)' || lf ||
     REPLACE(cabecalho, '@', 'fun WHERE funemp = :emp AND funcod = :cod') ||
-    '  MERGE INTO dme d USING (SELECT * FROM fun WHERE funemp = :emp AND funcod = :cod) f' || lf ||
-    '  ON (d.dmeemp = f.funemp AND d.dmecod = f.funcod AND d.dmemac = :mac)' || lf ||
+    mescla ||
     '  WHEN MATCHED AND (d.PROVOK IS DISTINCT FROM 0' || diferencas || ') THEN UPDATE SET' || lf ||
     '    ' || copiaatribuicoes || ',' || lf || '    PROVOK = 0' || figatribuicoes || lf ||
     '  WHEN NOT MATCHED THEN INSERT (dmeemp, dmecod, dmemac, PROVOK' || copialista || ', ' || figuras || ')' || lf ||

@@ -12,9 +12,8 @@ namespace {
 // What of a run's clock the process spent on the processor (the embedded database's threads with it)
 // and what it waited for, and the pages and records the run wrote per worker: a commit writes every page
 // its transaction changed, each waiting for the disk.
-void printProcessorAndWrites(const QString& name, const ProcessorTime& cpuBefore, const Writes& writesBefore,
-                             double ms, int n) {
-    const ProcessorTime cpuAfter = processorTimeSoFar();
+void printProcessorAndWrites(const QString& name, const ProcessorTime& cpuBefore, const ProcessorTime& cpuAfter,
+                             const Writes& writesBefore, double ms, int n) {
     const Writes writesAfter = writesSoFar(dm->zco);
     const double user = (cpuAfter.userMs - cpuBefore.userMs) / n;
     const double kernel = (cpuAfter.kernelMs - cpuBefore.kernelMs) / n;
@@ -45,18 +44,20 @@ int main(int argc, char** argv) {
             Writes writesBefore = writesSoFar(dm->zco);
             ProcessorTime cpuBefore = processorTimeSoFar();
             const double first = millisecondsOf([&] { calculartodos(list, 1, false, {}); });
-            printProcessorAndWrites("first calculation", cpuBefore, writesBefore, first, n);
+            printProcessorAndWrites("first calculation", cpuBefore, processorTimeSoFar(), writesBefore, first, n);
             const Floors floors = measureFloors(dm->zco, month, "1");
             printFigure("first calculation", first, n, floors);
             // The monitoring query's own reads, counted once between two readings with nothing between.
             const qint64 start = catalogueReads(dm->zco);
             const qint64 idle = catalogueReads(dm->zco) - start;
-            const qint64 before = catalogueReads(dm->zco);
+            // The readings of the pages written stay outside the catalogue's count (they read it).
             writesBefore = writesSoFar(dm->zco);
+            const qint64 before = catalogueReads(dm->zco);
             cpuBefore = processorTimeSoFar();
             const double again = millisecondsOf([&] { calculartodos(list, 1, false, {}); });
-            printProcessorAndWrites("recalculation", cpuBefore, writesBefore, again, n);
+            const ProcessorTime cpuAfter = processorTimeSoFar();
             const qint64 reads = catalogueReads(dm->zco) - before - idle;
+            printProcessorAndWrites("recalculation", cpuBefore, cpuAfter, writesBefore, again, n);
             printFigure("recalculation", again, n, measureFloors(dm->zco, month, "1"));
             // A single rule of the calculation, for example, timed on the server (BENCH_SERVER_STEPS).
             timeServerSteps(dm->zco, n, month,

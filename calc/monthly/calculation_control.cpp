@@ -50,6 +50,8 @@ void executarprocedimento(const QString& nome, int funcionario, const QDate& mes
     q.exec();
 }
 
+bool verificacoes(Dataset& funcionarios, const QDate& mes, int esp, const VerificacaoDaExecucao* execucao);
+
 // Runs the checks and the calculation of the list's current worker (one step of the runs over all);
 // `ultimo` becomes the worker whose monthly data was refreshed.
 void calcularatual(Dataset& funcionarios, int esp, bool calcularadmitidos, const VerificacaoDaExecucao& execucao,
@@ -60,11 +62,17 @@ void calcularatual(Dataset& funcionarios, int esp, bool calcularadmitidos, const
         if (admissao.isValid() && admissao >= competencia) return;
     }
     const int cod = int(funcionarios.field("funcod").asInteger());
-    const bool calcular = verificacaoinicial(funcionarios, competencia, esp, &execucao);
+    const bool calcular = verificacoes(funcionarios, competencia, esp, &execucao);
     ultimo = cod;
-    if (!calcular) return;
-    exclusaoindividual(cod, competencia, esp);
-    calculomensal(cod, competencia, esp);
+    // The monthly data refreshed and, when the checks let him, the worker calculated: one statement.
+    Dataset q(dm->zco);
+    q.setSql("execute procedure calc_passodaexecucao (:emp, :cod, :mac, :esp, :calcular)");
+    q.setParam("emp", atual().empresaatual);
+    q.setParam("cod", cod);
+    q.setParam("mac", competencia);
+    q.setParam("esp", esp);
+    q.setParam("calcular", calcular ? 1 : 0);
+    q.exec();
 }
 
 // The last visited worker's monthly data in dm2->dados, as the checks one by one leave it.
@@ -218,7 +226,9 @@ VerificacaoDaExecucao verificacaodaexecucao(int empresa, const QDate& competenci
     return v;
 }
 
-bool verificacaoinicial(Dataset& funcionarios, const QDate& mes, int esp, const VerificacaoDaExecucao* execucao) {
+namespace {
+// The checks 1 to 5 of verificacaoinicial, without the worker's monthly data.
+bool verificacoes(Dataset& funcionarios, const QDate& mes, int esp, const VerificacaoDaExecucao* execucao) {
     const ValoresAtuais& v = atual();
     bool resultado = true;
     const int cod = int(funcionarios.field("funcod").asInteger());
@@ -278,11 +288,19 @@ bool verificacaoinicial(Dataset& funcionarios, const QDate& mes, int esp, const 
             mensagem(v.titulosistema, "Não Localizado o Cálculo de Férias, Verifique e Recalcule Novamente");
         }
     }
+    return resultado;
+}
+} // namespace
+
+bool verificacaoinicial(Dataset& funcionarios, const QDate& mes, int esp, const VerificacaoDaExecucao* execucao) {
+    const bool resultado = verificacoes(funcionarios, mes, esp, execucao);
     // 6. Always: the worker's monthly data.
+    const int empresa = atual().empresaatual;
+    const int cod = int(funcionarios.field("funcod").asInteger());
     if (execucao)
-        atualizardadosmensais(v.empresaatual, cod, mes);
+        atualizardadosmensais(empresa, cod, mes);
     else
-        carregardadosmensais(v.empresaatual, cod, mes);
+        carregardadosmensais(empresa, cod, mes);
     return resultado;
 }
 

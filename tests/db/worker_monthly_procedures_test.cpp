@@ -1154,4 +1154,43 @@ TEST_F(WorkerMonthly, SnapshotInOneWriteIsTheCopyFollowedByTheFormerFigures) {
     }
 }
 
+// A snapshot that already holds what the copy and its figures would write (a recalculation with nothing
+// changed) is left as it is, not written again: its record version stays. Any difference writes it: the
+// month's provision mark, a figure whose source changed (the shift's monthly hours) with the registry as
+// it was, and a text that differs only by a trailing blank, which compares equal to the text without it.
+TEST_F(WorkerMonthly, SnapshotHoldingWhatTheCopyWouldWriteIsNotWrittenAgain) {
+    worker(1, 1, "JOSE DA SILVA", "2200", 0, "funtur, functa", "7, '1.001.001'");
+    db.exec("insert into tur (empreg, turcod, turmac, turnom, turmen) values (1, 7, '2024-01-01', 'A', 180)");
+    const auto versao = [&] {
+        return val("select rdb$record_version from dme where dmeemp = 1 and dmecod = 1 and dmemac = '2024-03-01'");
+    };
+    dadosdofuncionario(1, marco);
+    const QString escrita = versao();
+    ASSERT_FALSE(escrita.isEmpty());
+    EXPECT_EQ(dme(1, "2024-03-01", "dmecme"), "180.0000");
+
+    dadosdofuncionario(1, marco);
+    EXPECT_EQ(versao(), escrita) << "nothing changed: the row is not written";
+
+    db.exec("update dme set provok = 1 where dmeemp = 1 and dmecod = 1");
+    const QString marcada = versao();
+    dadosdofuncionario(1, marco);
+    EXPECT_NE(versao(), marcada);
+    EXPECT_EQ(dme(1, "2024-03-01", "provok"), "0");
+
+    // 180 hours a month: 6 a day (180 / 30); 200: 6.6667 (rounded up at the fourth place).
+    db.exec("update tur set turmen = 200 where turcod = 7");
+    const QString antes = versao();
+    dadosdofuncionario(1, marco);
+    EXPECT_NE(versao(), antes);
+    EXPECT_EQ(dme(1, "2024-03-01", "dmecme"), "200.0000");
+    EXPECT_EQ(dme(1, "2024-03-01", "dmehpd"), "6.6667");
+
+    db.exec("update fun set functa = '1.001.001 ' where funemp = 1 and funcod = 1");
+    const QString semespaco = versao();
+    dadosdofuncionario(1, marco);
+    EXPECT_NE(versao(), semespaco);
+    EXPECT_EQ(val("select char_length (functa) from dme where dmeemp = 1 and dmecod = 1"), "10");
+}
+
 } // namespace

@@ -189,7 +189,10 @@ END^
 --     cleared (what the month's provision was worked out from may have changed), in the one write;
 --   sp_dmedoregistrocalculado (emp, cod, mac): the same copy with the month's figures worked out from
 --     the registry's payment form, shift, union, salary and kind, in one write of the wide row: what
---     the copy followed by sp_calculardme leaves, column by column;
+--     the copy followed by sp_calculardme leaves, column by column; a snapshot that already holds
+--     every one of those values (a recalculation with nothing changed) is not written again, since a
+--     write of the wide row costs a new version of it, its old one kept and later cleared, and the
+--     pages the commit writes;
 --   sp_calculardme (emp, cod, mac): the figures of a snapshot that is there, from its own payment form,
 --     shift, union, salary and kind;
 --   sp_dmedomes (emp, cod, mac, origem): the snapshot of one month into another month that has none,
@@ -211,25 +214,36 @@ DECLARE declaracoes VARCHAR(4000) = '';
 DECLARE figatribuicoes VARCHAR(4000) = '';
 DECLARE leitura VARCHAR(1000);
 DECLARE cabecalho VARCHAR(6000);
+DECLARE mescla VARCHAR(300);
+DECLARE texto SMALLINT;
+DECLARE diferencas BLOB SUB_TYPE TEXT = '';
 BEGIN
   lf = ASCII_CHAR(10);
   -- The figures: one variable of the column's type for each output of sp_figurasdodme.
-  FOR SELECT TRIM(p.rdb$parameter_name)
+  -- A text compares equal to the same text with trailing blanks: a text column also compares lengths,
+  -- so that a snapshot left as it is holds the very value the write would have given it.
+  FOR SELECT TRIM(p.rdb$parameter_name),
+             (SELECT IIF(fd.rdb$field_type IN (14, 37), 1, 0) FROM rdb$relation_fields d
+              JOIN rdb$fields fd ON fd.rdb$field_name = d.rdb$field_source
+              WHERE d.rdb$relation_name = 'DME' AND d.rdb$field_name = p.rdb$parameter_name)
       FROM rdb$procedure_parameters p
       WHERE p.rdb$procedure_name = 'SP_FIGURASDODME' AND p.rdb$package_name IS NULL AND p.rdb$parameter_type = 1
       ORDER BY p.rdb$parameter_number
-      INTO :nome
+      INTO :nome, :texto
   DO
   BEGIN
     figuras = figuras || IIF(figuras = '', '', ', ') || nome;
     variaveis = variaveis || IIF(variaveis = '', '', ', ') || ':v_' || nome;
     declaracoes = declaracoes || 'DECLARE v_' || nome || ' TYPE OF COLUMN dme.' || nome || ';' || lf;
     figatribuicoes = figatribuicoes || ',' || lf || '    ' || nome || ' = :v_' || nome;
+    diferencas = diferencas || ' OR' || lf || '    d.' || nome || ' IS DISTINCT FROM :v_' || nome ||
+                 IIF(texto = 1, ' OR CHAR_LENGTH(d.' || nome || ') <> CHAR_LENGTH(:v_' || nome || ')', '');
   END
   FOR SELECT TRIM(d.rdb$field_name),
              IIF(EXISTS (SELECT 1 FROM rdb$procedure_parameters p
                          WHERE p.rdb$procedure_name = 'SP_FIGURASDODME' AND p.rdb$package_name IS NULL
-                           AND p.rdb$parameter_type = 1 AND p.rdb$parameter_name = d.rdb$field_name), 1, 0)
+                           AND p.rdb$parameter_type = 1 AND p.rdb$parameter_name = d.rdb$field_name), 1, 0),
+             IIF(fd.rdb$field_type IN (14, 37) OR ff.rdb$field_type IN (14, 37), 1, 0)
       FROM rdb$relation_fields d
       JOIN rdb$fields fd ON fd.rdb$field_name = d.rdb$field_source
       JOIN rdb$relation_fields f ON f.rdb$relation_name = 'FUN' AND f.rdb$field_name = d.rdb$field_name
@@ -237,7 +251,7 @@ BEGIN
       WHERE d.rdb$relation_name = 'DME' AND fd.rdb$computed_blr IS NULL AND ff.rdb$computed_blr IS NULL
         AND d.rdb$field_name NOT IN ('DMEEMP', 'DMECOD', 'DMEMAC', 'ATIVO', 'ENVIADO', 'PROVOK')
       ORDER BY d.rdb$field_position
-      INTO :nome, :figura
+      INTO :nome, :figura, :texto
   DO
   BEGIN
     lista = lista || ', ' || nome;
@@ -251,14 +265,19 @@ BEGIN
       copiavalores = copiavalores || ', f.' || nome;
       IF (copiaatribuicoes <> '') THEN copiaatribuicoes = copiaatribuicoes || ',' || lf || '    ';
       copiaatribuicoes = copiaatribuicoes || nome || ' = f.' || nome;
+      diferencas = diferencas || ' OR' || lf || '    d.' || nome || ' IS DISTINCT FROM f.' || nome ||
+                   IIF(texto = 1, ' OR CHAR_LENGTH(d.' || nome || ') <> CHAR_LENGTH(f.' || nome || ')', '');
     END
   END
+  -- Both copies merge the registry row into the month's.
+  mescla =
+    '  MERGE INTO dme d USING (SELECT * FROM fun WHERE funemp = :emp AND funcod = :cod) f' || lf ||
+    '  ON (d.dmeemp = f.funemp AND d.dmecod = f.funcod AND d.dmemac = :mac)' || lf;
   EXECUTE STATEMENT
     'CREATE OR ALTER PROCEDURE sp_dmedoregistro (emp INTEGER, cod INTEGER, mac DATE)' || lf ||
     'AS' || lf ||
     'BEGIN' || lf ||
-    '  MERGE INTO dme d USING (SELECT * FROM fun WHERE funemp = :emp AND funcod = :cod) f' || lf ||
-    '  ON (d.dmeemp = f.funemp AND d.dmecod = f.funcod AND d.dmemac = :mac)' || lf ||
+    mescla ||
     '  WHEN MATCHED THEN UPDATE SET' || lf || '    ' || atribuicoes || ',' || lf || '    PROVOK = 0' || lf ||
     '  WHEN NOT MATCHED THEN INSERT (dmeemp, dmecod, dmemac, PROVOK' || lista || ')' || lf ||
     '  VALUES (f.funemp, f.funcod, :mac, 0' || valores || ');' || lf ||
@@ -285,10 +304,9 @@ BEGIN
   EXECUTE STATEMENT
     'CREATE OR ALTER PROCEDURE sp_dmedoregistrocalculado (emp INTEGER, cod INTEGER, mac DATE)' || lf ||
     REPLACE(cabecalho, '@', 'fun WHERE funemp = :emp AND funcod = :cod') ||
-    '  MERGE INTO dme d USING (SELECT * FROM fun WHERE funemp = :emp AND funcod = :cod) f' || lf ||
-    '  ON (d.dmeemp = f.funemp AND d.dmecod = f.funcod AND d.dmemac = :mac)' || lf ||
-    '  WHEN MATCHED THEN UPDATE SET' || lf || '    ' || copiaatribuicoes || ',' || lf || '    PROVOK = 0' ||
-    figatribuicoes || lf ||
+    mescla ||
+    '  WHEN MATCHED AND (d.PROVOK IS DISTINCT FROM 0' || diferencas || ') THEN UPDATE SET' || lf ||
+    '    ' || copiaatribuicoes || ',' || lf || '    PROVOK = 0' || figatribuicoes || lf ||
     '  WHEN NOT MATCHED THEN INSERT (dmeemp, dmecod, dmemac, PROVOK' || copialista || ', ' || figuras || ')' || lf ||
     '  VALUES (f.funemp, f.funcod, :mac, 0' || copiavalores || ', ' || variaveis || ');' || lf ||
     'END';

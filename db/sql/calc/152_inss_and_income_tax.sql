@@ -339,16 +339,18 @@ END^
 
 -- Income tax of a base by the table in force in the month: the band's rate on the whole base less the
 -- band's deduction; nothing up to the exempt limit, nor a tax at or below the minimum to withhold (a
--- tax equal to indmir is not withheld).
-CREATE OR ALTER PROCEDURE calc_impostoderenda (mac DATE, base NUMERIC(18,4))
+-- tax equal to indmir is not withheld). A caller that has read the month's tables already (lidas 1) hands
+-- over the table's start (irftab), its exempt limit and the minimum to withhold.
+CREATE OR ALTER PROCEDURE calc_impostoderenda (mac DATE, base NUMERIC(18,4), lidas SMALLINT = 0, tab DATE = NULL,
+                                               isento NUMERIC(18,4) = NULL, minimo NUMERIC(18,4) = NULL)
 RETURNS (imposto NUMERIC(18,4), aliquota NUMERIC(18,4))
 AS
-DECLARE tab DATE;
-DECLARE isento NUMERIC(18,4) = 0;
-DECLARE minimo NUMERIC(18,4) = 0;
 BEGIN
   imposto = 0; aliquota = 0;
-  SELECT t.irftab, COALESCE(t.isento, 0), COALESCE(t.indmir, 0) FROM calc_tabelasdomes (:mac) t INTO :tab, :isento, :minimo;
+  IF (lidas IS DISTINCT FROM 1) THEN
+    SELECT t.irftab, t.isento, t.indmir FROM calc_tabelasdomes (:mac) t INTO :tab, :isento, :minimo;
+  isento = COALESCE(isento, 0);
+  minimo = COALESCE(minimo, 0);
   -- A base above the last band's limit is taxed at the last band: the table's top rate has no ceiling.
   IF (base > 0 AND base > isento) THEN
   BEGIN
@@ -368,16 +370,16 @@ END^
 
 -- Simplified monthly discount of the competence: the amount of the income-tax complements (indvad,
 -- while indlva has not passed) when one is stored; with none stored, from May 2023 the law's 25 % of
--- the upper limit of the table's exempt band (607.20 on the table of May 2025).
-CREATE OR ALTER PROCEDURE calc_descontosimplificado (mac DATE)
+-- the upper limit of the table's exempt band (607.20 on the table of May 2025). A caller that has read the
+-- month's tables already (lidas 1) hands over indvad, indlva and the exempt limit.
+CREATE OR ALTER PROCEDURE calc_descontosimplificado (mac DATE, lidas SMALLINT = 0, guardado NUMERIC(18,4) = NULL,
+                                                     limite DATE = NULL, isento NUMERIC(18,4) = NULL)
 RETURNS (desconto NUMERIC(18,4))
 AS
-DECLARE guardado NUMERIC(18,4);
-DECLARE limite DATE;
-DECLARE isento NUMERIC(18,4);
 BEGIN
   desconto = 0;
-  SELECT t.indvad, t.indlva, t.isento FROM calc_tabelasdomes (:mac) t INTO :guardado, :limite, :isento;
+  IF (lidas IS DISTINCT FROM 1) THEN
+    SELECT t.indvad, t.indlva, t.isento FROM calc_tabelasdomes (:mac) t INTO :guardado, :limite, :isento;
   IF (COALESCE(guardado, 0) > 0) THEN
   BEGIN
     IF (limite IS NULL OR limite >= mac) THEN desconto = guardado;
@@ -426,20 +428,19 @@ END^
 
 -- The tax after the reduction of the competence (table irr, Lei 15.270/2025) on the monthly taxable
 -- income before deductions: cancelled up to irrisn, lowered by irrcon - irrfat x income up to irrlim,
--- never below zero; the reduction is rounded once.
-CREATE OR ALTER PROCEDURE calc_reducaoimposto (mac DATE, renda NUMERIC(18,4), imposto NUMERIC(18,4))
+-- never below zero; the reduction is rounded once. A caller that has read the month's tables already
+-- (lidas 1) hands over the reduction's table (irrtab, irrisn, irrlim, irrcon, irrfat) and indmir.
+CREATE OR ALTER PROCEDURE calc_reducaoimposto (mac DATE, renda NUMERIC(18,4), imposto NUMERIC(18,4),
+                                               lidas SMALLINT = 0, tab DATE = NULL, isento NUMERIC(18,4) = NULL,
+                                               limite NUMERIC(18,4) = NULL, constante NUMERIC(18,4) = NULL,
+                                               fator NUMERIC(18,6) = NULL, minimo NUMERIC(18,4) = NULL)
 RETURNS (devido NUMERIC(18,4))
 AS
-DECLARE tab DATE;
-DECLARE isento NUMERIC(18,4);
-DECLARE limite NUMERIC(18,4);
-DECLARE constante NUMERIC(18,4);
-DECLARE fator NUMERIC(18,6);
-DECLARE minimo NUMERIC(18,4);
 BEGIN
   devido = imposto;
-  SELECT t.irrtab, t.irrisn, t.irrlim, t.irrcon, t.irrfat, t.indmir FROM calc_tabelasdomes (:mac) t
-  INTO :tab, :isento, :limite, :constante, :fator, :minimo;
+  IF (lidas IS DISTINCT FROM 1) THEN
+    SELECT t.irrtab, t.irrisn, t.irrlim, t.irrcon, t.irrfat, t.indmir FROM calc_tabelasdomes (:mac) t
+    INTO :tab, :isento, :limite, :constante, :fator, :minimo;
   IF (tab IS NOT NULL AND imposto > 0) THEN
   BEGIN
     IF (renda <= isento) THEN devido = 0;
@@ -451,20 +452,23 @@ BEGIN
 END^
 
 -- The dependants' deduction of the month (9048), written once per calculation (in the vacation
--- calculation once per enjoyment, whose receipt is taxed apart).
+-- calculation once per enjoyment, whose receipt is taxed apart). A caller that has read the worker's
+-- cost centre and the month's tables already (lidas 1) hands over funpcc and indirf.
 CREATE OR ALTER PROCEDURE calc_deducaodependentes (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
                                                    per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL,
-                                                   cmp DATE = NULL)
+                                                   cmp DATE = NULL, lidas SMALLINT = 0, pcc INTEGER = NULL,
+                                                   pordep NUMERIC(18,4) = NULL)
 AS
-DECLARE pcc INTEGER;
 DECLARE dependentes INTEGER = 0;
-DECLARE pordep NUMERIC(18,4) = 0;
 DECLARE dep NUMERIC(18,4);
 DECLARE escrito NUMERIC(18,4);
 BEGIN
-  SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
+  IF (lidas IS DISTINCT FROM 1) THEN
+  BEGIN
+    SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
+    SELECT t.indirf FROM calc_tabelasdomes (:mac) t INTO :pordep;
+  END
   SELECT dmeirf FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac INTO :dependentes;
-  SELECT t.indirf FROM calc_tabelasdomes (:mac) t INTO :pordep;
   dep = ROUND(COALESCE(dependentes, 0) * COALESCE(pordep, 0), 2);
   IF (dep <= 0) THEN EXIT;
   IF (con = 95) THEN
@@ -510,13 +514,30 @@ DECLARE anterior DATE;
 DECLARE somado NUMERIC(18,4) = 0;
 DECLARE t NUMERIC(18,4);
 DECLARE retido NUMERIC(18,4) = 0;
+DECLARE irftab DATE;
+DECLARE isento NUMERIC(18,4);
+DECLARE indmir NUMERIC(18,4);
+DECLARE indirf NUMERIC(18,4);
+DECLARE indvad NUMERIC(18,4);
+DECLARE indlva DATE;
+DECLARE irrtab DATE;
+DECLARE irrisn NUMERIC(18,4);
+DECLARE irrlim NUMERIC(18,4);
+DECLARE irrcon NUMERIC(18,4);
+DECLARE irrfat NUMERIC(18,6);
 BEGIN
   SELECT funpcc, funcon, IIF(RDB$GET_CONTEXT('USER_TRANSACTION', 'PAGAMENTO_DA_RESCISAO_' || :emp || '_' || :cod) IS NULL, respag, CAST(NULLIF(RDB$GET_CONTEXT('USER_TRANSACTION', 'PAGAMENTO_DA_RESCISAO_' || :emp || '_' || :cod), '') AS DATE)) FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :condicao, :pagamento;
   achou = 0;
   IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = 5002)) THEN
     SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5002, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
-  EXECUTE PROCEDURE calc_deducaodependentes (:emp, :cod, :mac, :esp, :grava, :per, :ipa, :con, :cmp);
+  -- The month's tables read once, handed to the dependants' deduction, the simplified discount, the tax and
+  -- its reduction (each would read them again).
+  SELECT m.irftab, m.isento, m.indmir, m.indirf, m.indvad, m.indlva, m.irrtab, m.irrisn, m.irrlim, m.irrcon, m.irrfat
+  FROM calc_tabelasdomes (:mac) m
+  INTO :irftab, :isento, :indmir, :indirf, :indvad, :indlva, :irrtab, :irrisn, :irrlim, :irrcon, :irrfat;
+  EXECUTE PROCEDURE calc_deducaodependentes (:emp, :cod, :mac, :esp, :grava, :per, :ipa, :con, :cmp, 1, :pcc,
+                                             :indirf);
   SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9020, :per, :ipa, :con, :cmp) INTO :base;
   SELECT valor FROM calc_deducoeslegais (:emp, :cod, :mac, :esp, 9020, :per, :ipa, :con, :cmp) INTO :legais;
   renda = base + legais;
@@ -542,10 +563,12 @@ BEGIN
   END
 
   IF (renda > 0) THEN EXECUTE PROCEDURE calc_exigetabelair (:mac);
-  SELECT desconto FROM calc_descontosimplificado (:mac) INTO :simplificado;
+  SELECT desconto FROM calc_descontosimplificado (:mac, 1, :indvad, :indlva, :isento) INTO :simplificado;
   IF (simplificado > legais) THEN base = renda - simplificado;
-  SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :imposto, :taxa;
-  SELECT devido FROM calc_reducaoimposto (:mac, :renda, :imposto) INTO :imposto;
+  SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base, 1, :irftab, :isento, :indmir) INTO :imposto, :taxa;
+  SELECT devido FROM calc_reducaoimposto (:mac, :renda, :imposto, 1, :irrtab, :irrisn, :irrlim, :irrcon, :irrfat,
+                                          :indmir)
+  INTO :imposto;
   IF (caixa = 1) THEN imposto = imposto - retido;
   IF (imposto > 0) THEN
   BEGIN

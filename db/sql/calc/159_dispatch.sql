@@ -242,8 +242,9 @@ END^
 -- salary instalments): the previous result of the kind is replaced; the kind's own items come first
 -- (the advance, the 13th salary), then the employer's sequence, then FGTS and the totals (an instalment
 -- recorded in the year's 13th-salary control), and the CPMF where the establishment has a rate. Items of
--- the financial record (type 4) are kept.
-CREATE OR ALTER PROCEDURE calculonormal (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER)
+-- the financial record (type 4) are kept; with excluido 1 the caller has just removed the whole result of
+-- the month and kind (SP_EXCLUSAOINDIVIDUAL), and nothing is left to look for.
+CREATE OR ALTER PROCEDURE calculonormal (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, excluido SMALLINT = 0)
 AS
 DECLARE tfu SMALLINT;
 DECLARE diastrabalhados NUMERIC(18,4);
@@ -256,9 +257,12 @@ BEGIN
   mac = DATEADD(1 - EXTRACT(DAY FROM mac) DAY TO mac);
   SELECT funtfu FROM fun WHERE funemp = :emp AND funcod = :cod INTO :tfu;
   IF (tfu IS NULL) THEN EXIT;
-  DELETE FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp AND caltip <> 4;
-  DELETE FROM basefgts WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND funesp = :esp;
-  DELETE FROM med WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND calesp = :esp;
+  IF (excluido IS DISTINCT FROM 1) THEN
+  BEGIN
+    DELETE FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp AND caltip <> 4;
+    DELETE FROM basefgts WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND funesp = :esp;
+    DELETE FROM med WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND calesp = :esp;
+  END
 
   SELECT diastrabalhados, diasdeferias, diasafastado, afastamentodomes, diasmaternidade
   FROM calc_diasdomes (:emp, :cod, :mac)
@@ -278,6 +282,21 @@ BEGIN
   -- The CPMF of the net pay, after the sequence and its totals.
   IF (EXISTS (SELECT 1 FROM emp WHERE empcod = :emp AND empcpm > 0)) THEN
     EXECUTE PROCEDURE calc_cpmf (:emp, :cod, :mac, :esp, :esp);
+END^
+
+-- One worker's step of a run over many (the calculation form's "calculate all"), in one statement: his
+-- monthly data refreshed from the registry (SP_DADOSDOFUNCIONARIO) and, when the run's checks let him be
+-- calculated (calcular 1), his result of the month and kind removed (SP_EXCLUSAOINDIVIDUAL) and
+-- calculated again (CALCULONORMAL). The caller owns the transaction.
+CREATE OR ALTER PROCEDURE calc_passodaexecucao (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, calcular SMALLINT)
+AS
+BEGIN
+  EXECUTE PROCEDURE sp_dadosdofuncionario (:emp, :cod, :mac);
+  IF (calcular = 1) THEN
+  BEGIN
+    EXECUTE PROCEDURE sp_exclusaoindividual (:emp, :cod, :mac, :esp);
+    EXECUTE PROCEDURE calculonormal (:emp, :cod, :mac, :esp, 1);
+  END
 END^
 
 SET TERM ; ^

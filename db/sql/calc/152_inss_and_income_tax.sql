@@ -490,8 +490,9 @@ END^
 -- then applies on the taxable income before any deduction.
 -- Cash regime (the establishment's emprir 1): a worker whose termination is in progress (condition 83,
 -- which the termination being calculated, kind 4, counts as before the run records it in fun, so that a
--- first calculation and a recalculation tax alike) and paid on or before the month's last day is taxed on the month together with the other payment of
--- the month: the fortnightly advance's base and dependants' deduction (kind 2) when it has a base, else
+-- first calculation and a recalculation tax alike) and paid on or before the month's last day (the date
+-- the termination's run gives in the transaction, '' for none, else the one a former run left in fun)
+-- is taxed on the month together with the other payment of the month: the fortnightly advance's base and dependants' deduction (kind 2) when it has a base, else
 -- the monthly payroll's of the previous month; what those withheld (5002 of the previous month's
 -- payroll, 5021 of the month's advance) is deducted from the tax, and the amount added is written as a
 -- 9020 row beside 5002.
@@ -509,6 +510,7 @@ DECLARE taxa NUMERIC(18,4);
 DECLARE regime SMALLINT = 0;
 DECLARE condicao SMALLINT;
 DECLARE pagamento DATE;
+DECLARE pagamentodarescisao VARCHAR(255);
 DECLARE caixa SMALLINT = 0;
 DECLARE anterior DATE;
 DECLARE somado NUMERIC(18,4) = 0;
@@ -526,7 +528,9 @@ DECLARE irrlim NUMERIC(18,4);
 DECLARE irrcon NUMERIC(18,4);
 DECLARE irrfat NUMERIC(18,6);
 BEGIN
-  SELECT funpcc, funcon, IIF(RDB$GET_CONTEXT('USER_TRANSACTION', 'PAGAMENTO_DA_RESCISAO_' || :emp || '_' || :cod) IS NULL, respag, CAST(NULLIF(RDB$GET_CONTEXT('USER_TRANSACTION', 'PAGAMENTO_DA_RESCISAO_' || :emp || '_' || :cod), '') AS DATE)) FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :condicao, :pagamento;
+  pagamentodarescisao = RDB$GET_CONTEXT('USER_TRANSACTION', 'PAGAMENTO_DA_RESCISAO_' || emp || '_' || cod);
+  SELECT funpcc, funcon, IIF(:pagamentodarescisao IS NULL, respag, CAST(NULLIF(:pagamentodarescisao, '') AS DATE))
+  FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :condicao, :pagamento;
   achou = 0;
   IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = 5002)) THEN
     SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5002, :per, :ipa, :con, :cmp) INTO :achou;

@@ -408,7 +408,6 @@ QString validadeenviada(Connection& c, const QString& tipo, int emprega, const Q
     q.setParam("interno", interno);
     q.open();
     const QString xml = q.isEmpty() ? QString() : textodocampo(q, "xmlassinado");
-    c.endRead();
     static const QRegularExpression validade(QStringLiteral("<iniValid>([0-9]{4}-[0-9]{2})</iniValid>"));
     return validade.match(xml).captured(1);
 }

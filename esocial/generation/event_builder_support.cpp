@@ -16,10 +16,9 @@ QString validadedalinha(Connection& c, const LinhaDeEvento& linha, const QString
     return enviada.isEmpty() ? validade : enviada;
 }
 
-bool registrolocalizado(Connection& c, Dataset& registro, EventoMontado& montado, const QString& naolocalizado) {
+bool registrolocalizado(Dataset& registro, EventoMontado& montado, const QString& naolocalizado) {
     registro.open();
     if (!registro.isEmpty()) return true;
-    c.endRead();
     montado.erro = naolocalizado;
     return false;
 }

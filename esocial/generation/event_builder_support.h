@@ -58,7 +58,7 @@ QString digitos(QString t);
 // takes the one its inclusion was sent with (from the journal), the given one only when none was sent.
 QString validadedalinha(Connection& c, const LinhaDeEvento& linha, const QString& validade);
 // Opens the registry row's query; when the row is gone, the message goes to the event and nothing is built.
-bool registrolocalizado(Connection& c, Dataset& registro, EventoMontado& montado, const QString& naolocalizado);
+bool registrolocalizado(Dataset& registro, EventoMontado& montado, const QString& naolocalizado);
 // The identifier of the employer's pay-item table: S-1010 declares each item under it and the
 // remuneration events name the items by it.
 QString tabeladerubricas(int emprega);

@@ -3,6 +3,7 @@
 #include "esocial/writer/core/esocial_component.h"
 #include "esocial/writer/events/event_lists.h"
 #include "esocial/writer/transport/web_services.h"
+#include "frame/data/connection.h"
 
 namespace {
 const QString crlf = QStringLiteral("\r\n");
@@ -83,6 +84,11 @@ RelatoDoEnvio EnvioDeEventos::gerareenviar(const QList<LinhaDeEvento>& linhas, c
         e.alertas = m.alertas;
         eventos << e;
     }
+    // The builders read the batch's rows without ending the reading, each statement in the connection's
+    // read-only, read-committed transaction, which sees every commit and holds back nothing: one
+    // transaction for the batch, not one per row read (each begun anew with its check of the schema). It
+    // ends here, before the journal's writes.
+    conexao_.endRead();
     if (eventos.isEmpty()) {
         relato.retorno << QStringLiteral("Nenhum Evento Para Enviar");
         return relato;

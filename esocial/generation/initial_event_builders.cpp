@@ -20,7 +20,7 @@ EventoMontado montars1020(Connection& c, TVkteSocial& componente, const LinhaDeE
         .add("where empreg=:empreg and codlotacao=:codlotacao ");
     q.setParam("empreg", linha.emprega);
     q.setParam("codlotacao", linha.interno);
-    if (!registrolocalizado(c, q, montado, QStringLiteral("Lotação Tributária %1 Não Localizada No Cadastro").arg(linha.interno)))
+    if (!registrolocalizado(q, montado, QStringLiteral("Lotação Tributária %1 Não Localizada No Cadastro").arg(linha.interno)))
         return montado;
     TevtTabLotacao e(componente);
     e.ModoLancamento = mododaoperacao(linha.operacao);
@@ -50,7 +50,6 @@ EventoMontado montars1020(Connection& c, TVkteSocial& componente, const LinhaDeE
             d.infoEmprParcial.nrInscProp = digitos(q.field("nrinscprop").asString());
         }
     }
-    c.endRead();
     gerar(e, montado);
     return montado;
 }

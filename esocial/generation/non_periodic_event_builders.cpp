@@ -73,15 +73,14 @@ enum class Retificacao { pelaoperacao, nenhuma };
 
 // What every non-periodic event does around its own fields: opens the registry row set up in q (a row
 // that is gone gives its message), names it for the journal, sets the identification and the
-// rectification; then `preencher` maps the row, the reading ends and the event is signed and validated.
+// rectification; then `preencher` maps the row and the event is signed and validated.
 template <class Evento, Retificacao retificacao = Retificacao::pelaoperacao, class Preencher>
-EventoMontado montardoregistro(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, Dataset& q,
+EventoMontado montardoregistro(TVkteSocial& componente, const LinhaDeEvento& linha, Dataset& q,
                                const RegistroDoEvento& registro, Preencher preencher) {
     EventoMontado montado;
     montado.tabela = registro.tabela;
     q.open();
     if (q.isEmpty()) {
-        c.endRead();
         montado.erro = registro.naolocalizado;
         return montado;
     }
@@ -94,7 +93,6 @@ EventoMontado montardoregistro(Connection& c, TVkteSocial& componente, const Lin
     if constexpr (retificacao == Retificacao::pelaoperacao)
         preencherretificacao(linha.operacao, linha.recibo, e.IdeEvento);
     preencher(e);
-    c.endRead();
     gerar(e, montado);
     return montado;
 }
@@ -180,7 +178,7 @@ RegistroDoEvento lertrabalhador(Dataset& q, const LinhaDeEvento& linha) {
 EventoMontado montars2200(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, bool) {
     Dataset q(c);
     const RegistroDoEvento trabalhador = lertrabalhador(q, linha);
-    return montardoregistro<TEvtAdmissao>(c, componente, linha, q, trabalhador, [&](TEvtAdmissao& e) {
+    return montardoregistro<TEvtAdmissao>(componente, linha, q, trabalhador, [&](TEvtAdmissao& e) {
         preenchertrabalhador(q, e.Trabalhador);
 
         TVinculo& v = e.Vinculo;
@@ -244,10 +242,7 @@ void preencherverbas(Connection& c, int emprega, int funemp, int funcod, const Q
     q.setParam("funemp", funemp);
     q.setParam("funcod", funcod);
     q.open();
-    if (q.isEmpty()) {
-        c.endRead();
-        return;
-    }
+    if (q.isEmpty()) return;
     TideEstabLotItem& lugar = novo(identificacaododemonstrativo(4, funemp, funcod));
     lugar.tpInsc = inscricaodo(estabelecimento);
     lugar.nrInsc = estabelecimento;
@@ -260,7 +255,6 @@ void preencherverbas(Connection& c, int emprega, int funemp, int funcod, const Q
         if (!quantidade.isZero()) item.qtdRubr = DecimalExato(quantidade);
         item.vrRubr = DecimalExato(q.field("calval").asMoney());
     }
-    c.endRead();
 }
 
 // The end of a worker as registered: a termination (cres) or a transfer that ends the contract (ftr),
@@ -302,7 +296,7 @@ EventoMontado montars2299(Connection& c, TVkteSocial& componente, const LinhaDeE
     const bool transferencia = etransferencia(linha);
     Dataset q(c);
     const RegistroDoEvento desligamento = lerdesligamento(q, linha, transferencia);
-    return montardoregistro<TEvtDeslig>(c, componente, linha, q, desligamento, [&](TEvtDeslig& e) {
+    return montardoregistro<TEvtDeslig>(componente, linha, q, desligamento, [&](TEvtDeslig& e) {
         const int funemp = inteiro(q, "funemp");
         const int funcod = inteiro(q, "funcod");
         e.IdeVinculo.cpfTrab = digitos(texto(q, "cpftrab"));
@@ -326,7 +320,6 @@ EventoMontado montars2299(Connection& c, TVkteSocial& componente, const LinhaDeE
         const QString estabelecimento = digitos(texto(q, "estabelecimento"));
         const QString lotacao = texto(q, "lotacao");
         // The amounts are a reading of their own, after the termination's.
-        c.endRead();
         if (valorespagos)
             preencherverbas(c, linha.emprega, funemp, funcod, estabelecimento, lotacao, [&d](const QString& ide) -> TideEstabLotItem& {
                 s2299::TDMDevCollectionItem& demonstrativo = d.VerbasResc().dmDev.Add();
@@ -373,7 +366,7 @@ EventoMontado montars2230(Connection& c, TVkteSocial& componente, const LinhaDeE
                                   QStringLiteral("Férias do Trabalhador %1 Não Localizadas No Cadastro").arg(linha.interno)}
                : RegistroDoEvento{QStringLiteral("faf"), {"funemp", "funcod", "afaseq"},
                                   QStringLiteral("Afastamento do Trabalhador %1 Não Localizado No Cadastro").arg(linha.interno)};
-    return montardoregistro<TEvtAfastTemp, Retificacao::nenhuma>(c, componente, linha, q, afastamento, [&](TEvtAfastTemp& e) {
+    return montardoregistro<TEvtAfastTemp, Retificacao::nenhuma>(componente, linha, q, afastamento, [&](TEvtAfastTemp& e) {
         preenchervinculo(q, e.IdeVinculo);
         const QDate fim = q.field("fim").asDate();
         const bool enviado = linha.sequencia > 0;
@@ -401,7 +394,7 @@ EventoMontado montars2230(Connection& c, TVkteSocial& componente, const LinhaDeE
 EventoMontado montars2300(Connection& c, TVkteSocial& componente, const LinhaDeEvento& linha, bool) {
     Dataset q(c);
     const RegistroDoEvento trabalhador = lertrabalhador(q, linha);
-    return montardoregistro<TEvtTSVInicio>(c, componente, linha, q, trabalhador, [&](TEvtTSVInicio& e) {
+    return montardoregistro<TEvtTSVInicio>(componente, linha, q, trabalhador, [&](TEvtTSVInicio& e) {
         preenchertrabalhador(q, e.Trabalhador);
         s2300::TinfoTSVInicio& i = e.infoTSVInicio;
         i.cadIni = tpNao;
@@ -419,7 +412,7 @@ EventoMontado montars2399(Connection& c, TVkteSocial& componente, const LinhaDeE
     const bool transferencia = etransferencia(linha);
     Dataset q(c);
     const RegistroDoEvento desligamento = lerdesligamento(q, linha, transferencia);
-    return montardoregistro<TEvtTSVTermino>(c, componente, linha, q, desligamento, [&](TEvtTSVTermino& e) {
+    return montardoregistro<TEvtTSVTermino>(componente, linha, q, desligamento, [&](TEvtTSVTermino& e) {
         e.IdeTrabSemVInc.cpfTrab = digitos(texto(q, "cpftrab"));
         e.IdeTrabSemVInc.nisTrab = digitos(texto(q, "nistrab"));
         e.IdeTrabSemVInc.codCateg = inteiro(q, "cateso");
@@ -432,7 +425,6 @@ EventoMontado montars2399(Connection& c, TVkteSocial& componente, const LinhaDeE
         const QString estabelecimento = digitos(texto(q, "estabelecimento"));
         const QString lotacao = texto(q, "lotacao");
         // The amounts are a reading of their own, after the end's.
-        c.endRead();
         if (valorespagos)
             preencherverbas(c, linha.emprega, funemp, funcod, estabelecimento, lotacao, [&t](const QString& ide) -> TideEstabLotItem& {
                 s2399::TDmDevCollectionItem& demonstrativo = t.verbasResc.dmDev.Add();
@@ -450,7 +442,7 @@ EventoMontado montars2190(Connection& c, TVkteSocial& componente, const LinhaDeE
     q.setParam("codigo", linha.interno.toInt());
     const RegistroDoEvento preliminar{QStringLiteral("pre"), {"empreg", "codigo"},
                                       QStringLiteral("Registro Preliminar %1 Não Localizado No Cadastro").arg(linha.interno)};
-    return montardoregistro<TEvtAdmPrelim, Retificacao::nenhuma>(c, componente, linha, q, preliminar, [&](TEvtAdmPrelim& e) {
+    return montardoregistro<TEvtAdmPrelim, Retificacao::nenhuma>(componente, linha, q, preliminar, [&](TEvtAdmPrelim& e) {
         e.InfoRegPrelim.cpfTrab = digitos(texto(q, "cpftrab"));
         e.InfoRegPrelim.dtNascto = q.field("dtnascto").asDate();
         e.InfoRegPrelim.dtAdm = q.field("dtadm").asDate();
@@ -468,7 +460,7 @@ EventoMontado montars2298(Connection& c, TVkteSocial& componente, const LinhaDeE
     const RegistroDoEvento reintegracao =
         registrodotrabalhador(q, linha, QStringLiteral("rei"), {"empreg", "reiemp", "reicod"},
                               QStringLiteral("Reintegração do Trabalhador %1 Não Localizada No Cadastro"), "reiemp", "reicod");
-    return montardoregistro<s2298::TEvtReintegr>(c, componente, linha, q, reintegracao, [&](s2298::TEvtReintegr& e) {
+    return montardoregistro<s2298::TEvtReintegr>(componente, linha, q, reintegracao, [&](s2298::TEvtReintegr& e) {
         preenchervinculo(q, e.IdeVinculo);
         s2298::TInfoReintegr& r = e.InfoReintegr;
         r.tpReint = posicao<tpTpReint>(inteiro(q, "tpreint") - 1, 5);
@@ -497,7 +489,7 @@ EventoMontado montars2260(Connection& c, TVkteSocial& componente, const LinhaDeE
     const RegistroDoEvento convocacao{
         QStringLiteral("cpti"), {"empreg", "codconv", "funcod"},
         QStringLiteral("Convocação %1 do Trabalhador %2 Não Localizada No Cadastro").arg(linha.codconv).arg(linha.interno)};
-    return montardoregistro<TEvtConvInterm>(c, componente, linha, q, convocacao, [&](TEvtConvInterm& e) {
+    return montardoregistro<TEvtConvInterm>(componente, linha, q, convocacao, [&](TEvtConvInterm& e) {
         preenchervinculo(q, e.IdeVinculo);
         TInfoConvInterm& i = e.InfoConvInterm;
         i.codConv = texto(q, "codconv");
@@ -526,7 +518,7 @@ EventoMontado montars2250(Connection& c, TVkteSocial& componente, const LinhaDeE
         .add("order by a.resavp desc rows 1 ");
     const RegistroDoEvento aviso = registrodotrabalhador(q, linha, QStringLiteral("avp"), {"empreg", "funemp", "funcod"},
                                                          QStringLiteral("Aviso Prévio do Trabalhador %1 Não Localizado No Cadastro"));
-    return montardoregistro<TEvtAvPrevio>(c, componente, linha, q, aviso, [&](TEvtAvPrevio& e) {
+    return montardoregistro<TEvtAvPrevio>(componente, linha, q, aviso, [&](TEvtAvPrevio& e) {
         preenchervinculo(q, e.IdeVinculo);
         TDetAvPrevio& d = e.InfoAvPrevio.DetAvPrevio;
         d.dtAvPrv = q.field("resavp").asDate();

@@ -51,7 +51,7 @@ const char* const colunasdoregistro =
     "a.funmat, a.funrpp, a.funcon, a.respag, a.resprc, b.emptip, b.empcgc ";
 
 // The records of a query over colunasdoregistro.
-QList<RegistroCalculado> lerregistros(Connection& c, Dataset& q) {
+QList<RegistroCalculado> lerregistros(Dataset& q) {
     q.open();
     QList<RegistroCalculado> registros;
     for (q.first(); !q.eof(); q.next()) {
@@ -75,7 +75,6 @@ QList<RegistroCalculado> lerregistros(Connection& c, Dataset& q) {
         r.pagamentocomplementar = q.field("resprc").asDate();
         registros << r;
     }
-    c.endRead();
     return registros;
 }
 
@@ -97,7 +96,7 @@ QList<RegistroCalculado> registroscalculados(Connection& c, int emprega, const C
     q.setParam("previdencia", previdencia);
     q.setParam("meseano", chave.competencia);
     q.setParam("calesp", calesp);
-    return lerregistros(c, q);
+    return lerregistros(q);
 }
 
 // The message of a record that cannot be declared, empty when it can.
@@ -125,7 +124,6 @@ std::optional<QString> recibodoenviado(Connection& c, const LinhaDeEvento& linha
     q.open();
     std::optional<QString> recibo;
     if (!q.isEmpty()) recibo = q.field("recibo").asString().trimmed();
-    c.endRead();
     return recibo;
 }
 
@@ -154,7 +152,6 @@ bool preencheritens(Connection& c, const LinhaDeEvento& linha, const ChavePeriod
         item.ideTabRubr = tabeladerubricas(linha.emprega);
         item.vrRubr = DecimalExato(q.field("valor").asMoney());
     }
-    c.endRead();
     if (itens.Count() > 0) return true;
     erro = QStringLiteral("Registro %1/%2 Sem Itens Calculados em %3")
                .arg(r.funemp)
@@ -266,7 +263,6 @@ QMap<int, DiaDePagamento> diasdopagamento(Connection& c, int emprega, const Chav
         dias[int(q.field("calculo").asInteger())] = {QDate(mes.year(), mes.month(), 1),
                                                      q.field("datapag").asDate()};
     }
-    c.endRead();
     return dias;
 }
 
@@ -284,7 +280,6 @@ Money valorcalculado(Connection& c, const RegistroCalculado& r, const QDate& mes
     q.setParam("item", item);
     q.open();
     const Money valor = q.field("valor").asMoney();
-    c.endRead();
     return valor;
 }
 
@@ -298,7 +293,6 @@ Money deducaodedependentes(Connection& c, const RegistroCalculado& r, const QDat
     q.setParam("meseano", mes);
     q.open();
     const Money dependentes = q.field("dependentes").asMoney();
-    c.endRead();
     return dependentes;
 }
 
@@ -314,7 +308,6 @@ QDate mesdarescisao(Connection& c, const RegistroCalculado& r, const ChavePeriod
     q.setParam("meseano", chave.competencia);
     q.open();
     const QDate mes = q.field("mes").asDate();
-    c.endRead();
     return mes;
 }
 
@@ -333,7 +326,7 @@ QList<RegistroCalculado> registrosderescisao(Connection& c, int emprega, const C
     q.setParam("funcpf", chave.cpf);
     q.setParam("inicio", chave.competencia);
     q.setParam("fim", chave.competencia.addMonths(1).addDays(-1));
-    return lerregistros(c, q);
+    return lerregistros(q);
 }
 
 // One payment of the month: its day and kind, the statement paid (as the remuneration or the
@@ -497,7 +490,6 @@ EventoMontado montars3000(Connection& c, TVkteSocial& componente, const LinhaDeE
         q.setParam("funcpf", chave.cpf);
         q.open();
         if (!q.isEmpty()) excluido.pis = q.field("funpis").asString();
-        c.endRead();
     }
     EventoMontado montado = montarexclusao(componente, linha, excluido);
     montado.tabela = tabeladoestadoperiodico(linha.tabela);

@@ -101,7 +101,6 @@ bool grupoaenviar(Connection& c, const LinhaDeEvento& linha, const ChavePeriodic
     const int linhas = int(q.field("linhas").asInteger());
     const int enviados = int(q.field("enviados").asInteger());
     const QString recibo = q.field("recibo").asString().trimmed();
-    c.endRead();
     if (linhas == 0)
         montado.erro = QStringLiteral("Cadastro do %1 de %2 Não Localizado")
                            .arg(codigocomhifen(linha.tabela), mesdoevento(chave.competencia));
@@ -128,7 +127,6 @@ bool suspensaodoprocesso(Connection& c, int emprega, const QString& numero, int&
     q.open();
     const bool achou = !q.isEmpty();
     codsusp = int(q.field("codsusp").asString().trimmed().toLongLong());
-    c.endRead();
     if (!achou)
         erro = QStringLiteral("Processo %1 Não Cadastrado nos Processos Judiciais").arg(numero.trimmed());
     return achou;
@@ -188,7 +186,6 @@ bool preencherprodutores(Connection& c, int emprega, const QDate& mes, int aprse
             j.vrSenarNRet = valor(p, "senret");
         }
     }
-    c.endRead();
     Dataset n(c);
     n.sql()
         .add("select serie, numero, dataem, vtotal, vlrcpr, vlrrat, vlrsen from aprnf ")
@@ -203,7 +200,6 @@ bool preencherprodutores(Connection& c, int emprega, const QDate& mes, int aprse
         for (n.first(); !n.eof(); n.next())
             preenchernota(n, d.item->Nfs.Add());
         n.close();
-        c.endRead();
         for (int i = 0; i < d.item->InfoProcJud.Count(); ++i) {
             TInfoProcJudItem& j = d.item->InfoProcJud.Items(i);
             if (!suspensaodoprocesso(c, emprega, j.nrProcJud, j.codSusp, erro)) return false;
@@ -302,7 +298,6 @@ EventoMontado montars1250(Connection& c, TVkteSocial& componente, const LinhaDeE
                 a.vlrTotAquis = valor(q, "vtotal");
                 aquisicoes << std::pair{int(q.field("aprseq").asInteger()), &a};
             }
-            c.endRead();
             if (!montado.erro.isEmpty()) return;
             for (auto& [aprseq, aquisicao] : aquisicoes)
                 if (!preencherprodutores(c, linha.emprega, chave.competencia, aprseq, *aquisicao,
@@ -348,7 +343,6 @@ EventoMontado montars1260(Connection& c, TVkteSocial& componente, const LinhaDeE
                 t.vrTotCom = valor(q, "vtotal");
                 comercializacoes << Comercializacao{int(q.field("cprseq").asInteger()), int(tipoaq), &t};
             }
-            c.endRead();
             if (!montado.erro.isEmpty()) return;
 
             Dataset a(c);
@@ -387,7 +381,6 @@ EventoMontado montars1260(Connection& c, TVkteSocial& componente, const LinhaDeE
                     adquirentes << std::pair{&ad, inscricao};
                 }
                 a.close();
-                c.endRead();
                 for (auto& [adquirente, inscricao] : adquirentes) {
                     n.setParam("emprega", linha.emprega);
                     n.setParam("mes", chave.competencia);
@@ -398,7 +391,6 @@ EventoMontado montars1260(Connection& c, TVkteSocial& componente, const LinhaDeE
                     for (n.first(); !n.eof(); n.next())
                         preenchernota(n, adquirente->nfs().Add());
                     n.close();
-                    c.endRead();
                 }
                 j.open();
                 for (j.first(); !j.eof(); j.next()) {
@@ -410,7 +402,6 @@ EventoMontado montars1260(Connection& c, TVkteSocial& componente, const LinhaDeE
                     p.vrSenarSusp = valor(j, "vrsenarnret");
                 }
                 j.close();
-                c.endRead();
                 for (int i = 0; i < cm.item->InfoProcJud.Count(); ++i) {
                     TInfoProcJudItem& p = cm.item->InfoProcJud.Items(i);
                     if (!suspensaodoprocesso(c, linha.emprega, p.nrProcJud, p.codSusp, montado.erro)) return;
@@ -457,7 +448,6 @@ EventoMontado montars1270(Connection& c, TVkteSocial& componente, const LinhaDeE
                     montado.erro =
                         QStringLiteral("Estabelecimento %1 Sem Inscrição").arg(q.field("codigo").asInteger());
             }
-            c.endRead();
             if (e.remunAvNp.Count() == 0)
                 montado.erro = QStringLiteral("Nenhuma Lotação Ativa nos Avulsos Não Portuários de %1")
                                    .arg(mesdoevento(chave.competencia));
@@ -489,7 +479,6 @@ EventoMontado montars1280(Connection& c, TVkteSocial& componente, const LinhaDeE
                 DecimalExato::ler(q.field("fatormes").asString()).value_or(DecimalExato());
             const DecimalExato fator13 =
                 DecimalExato::ler(q.field("fator13").asString()).value_or(DecimalExato());
-            c.endRead();
             if (!fatormes.zero() || !fator13.zero()) {
                 e.InfoAtivConcom().fatorMes = fatormes;
                 e.InfoAtivConcom().fator13 = fator13;
@@ -504,7 +493,6 @@ EventoMontado montars1280(Connection& c, TVkteSocial& componente, const LinhaDeE
             for (p.first(); !p.eof(); p.next())
                 e.InfoSubstPatrOpPort().Add().cnpjOpPortuario =
                     digitos(p.field("cnpjopportuario").asString());
-            c.endRead();
         });
 }
 
@@ -533,7 +521,6 @@ EventoMontado montars1300(Connection& c, TVkteSocial& componente, const LinhaDeE
                                        .arg(s.cnpjSindic);
                 s.vlrContribSind = valor(q, "vlrcontribsind");
             }
-            c.endRead();
         });
 }
 

@@ -137,13 +137,12 @@ EventoMontado montareventodetabela(Connection& c, TVkteSocial& componente, const
                                    Preencher preencher) {
     EventoMontado montado;
     montado.tabela = registro.tabela;
-    if (!registrolocalizado(c, registro.consulta, montado, registro.naolocalizado)) return montado;
+    if (!registrolocalizado(registro.consulta, montado, registro.naolocalizado)) return montado;
     Evento e(componente);
     e.ModoLancamento = mododaoperacao(linha.operacao);
     preencheridentificacao(componente, linha, e);
     identificar(e, validadedalinha(c, linha, validade));
     if (e.ModoLancamento != mlExclusao) preencher(e, montado);
-    c.endRead();
     if (montado.erro.isEmpty()) gerar(e, montado);
     return montado;
 }

@@ -2,7 +2,7 @@
 
 #include "files/statutory/sefip/sefip_values.h"
 #include "frame/data/dataset.h"
-#include "frame/data/write_transaction.h"
+#include "frame/data/snapshot_write.h"
 #include "frame/routines/date_routines.h"
 #include "frame/routines/text_routines.h"
 
@@ -1162,11 +1162,9 @@ bool montarempresadomes(Connection& conexao, int empresa, const ParametrosDoMes&
     if (recusado) *recusado = false;
     bool temtrabalhador = false;
     bool desistiu = false;
-    runWrite(conexao, [&] {
-        // The month is read whole and then written, in one snapshot taken here: a read before the
-        // first write would begin the write's transaction anew, five times per worker.
-        conexao.ensureTransaction();
-        conexao.markWritten();
+    // The month is read whole and then written, in one snapshot: a read before the first write would
+    // begin the write's transaction anew, five times per worker.
+    runSnapshotWrite(conexao, [&] {
         dizer("  Verificando Fpas");
         const EmpresaDaSefip e = lerempresadasefip(conexao, empresa);
         const FpasDaRun f = fpasdarun(e, p.fpa, lertomadores(conexao, empresa));

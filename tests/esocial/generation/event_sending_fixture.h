@@ -70,6 +70,25 @@ protected:
         conexao.endRead();
         return r;
     }
+    // The n-th CPF of nine digits 2xxxxxxxx with its two check digits, and the n-th NIS of ten digits
+    // 1xxxxxxxxx with its one (modulo 11: a remainder under 2 gives 0, else 11 minus it).
+    static QString cpfvalido(int n) {
+        QString cpf = QString::number(200000000 + n);
+        cpf += digitoverificador(cpf, {10, 9, 8, 7, 6, 5, 4, 3, 2});
+        cpf += digitoverificador(cpf, {11, 10, 9, 8, 7, 6, 5, 4, 3, 2});
+        return cpf;
+    }
+    static QString nisvalido(int n) {
+        const QString nis = QString::number(1200000000 + n);
+        return nis + digitoverificador(nis, {3, 2, 9, 8, 7, 6, 5, 4, 3, 2});
+    }
+    static QString digitoverificador(const QString& digitos, const QList<int>& pesos) {
+        int soma = 0;
+        for (int i = 0; i < pesos.size(); ++i)
+            soma += digitos[i].digitValue() * pesos[i];
+        const int resto = soma % 11;
+        return QString::number(resto < 2 ? 0 : 11 - resto);
+    }
     static QStringList arquivos(const QString& pasta) {
         QStringList r;
         QDirIterator it(pasta, QDir::Files, QDirIterator::Subdirectories);

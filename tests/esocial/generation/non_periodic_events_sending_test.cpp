@@ -431,3 +431,47 @@ TEST_F(EnvioDeEventosNaoPeriodicos, ARowWhoseWorkerIsGoneShowsItsMessageAndNothi
 }
 
 } // namespace
+
+// Each admission's builder used to end its reading, so that the next worker's began a transaction anew
+// (with its check of the schema): a batch's events now read in one, and a batch of 2 workers begins as
+// many transactions as one of 20. Employees (101, S-2200) and self-employed workers (701, S-2300) as ANA
+// and CARLOS, each with his own CPF and NIS.
+TEST_F(EnvioDeEventosNaoPeriodicos, ABatchOfAdmissionsBeginsAsManyTransactionsForTwoWorkersAsForTwenty) {
+    ServidoreSocialFalso servidor(QStringLiteral("aceito"), QStringLiteral("eco"));
+    int proximo = 100;
+    const auto admitir = [&](int quantos, const char* categoria) {
+        for (int fim = proximo + quantos; proximo < fim; ++proximo)
+            comdadospessoais(Worker(10, proximo)
+                                 .name(QStringLiteral("TRABALHADOR %1").arg(proximo))
+                                 .cpf(cpfvalido(proximo))
+                                 .pis(nisvalido(proximo))
+                                 .set("cateso", categoria))
+                .set("funmat", QString::number(proximo))
+                .set("funsin", 1)
+                .set("esoopcf", 1)
+                .set("esodofg", QDate(2026, 12, 1))
+                .set("funsem", 44)
+                .insert(db);
+    };
+    const auto transacoesdoenvio = [&](int eventos) {
+        const QList<LinhaDeEvento> linhas = admissoes();
+        EXPECT_EQ(linhas.size(), eventos);
+        const int pedidos = int(servidor.requisicoes().size());
+        const quint64 antes = conexao.transactionsStarted();
+        const RelatoDoEnvio r = enviar(servidor, linhas);
+        const quint64 iniciadas = conexao.transactionsStarted() - antes;
+        EXPECT_TRUE(r.processado) << r.retorno.join(u'|').toStdString();
+        for (const QJsonObject& pedido : servidor.requisicoes().mid(pedidos))
+            EXPECT_TRUE(pedido["erros"].toArray().isEmpty()) << QJsonDocument(pedido).toJson().toStdString();
+        return iniciadas;
+    };
+    admitir(1, "701");
+    const quint64 de2 = transacoesdoenvio(2);
+    admitir(10, "101");
+    admitir(10, "701");
+    EXPECT_EQ(transacoesdoenvio(20), de2);
+    EXPECT_TRUE(admissoes().isEmpty());
+    EXPECT_EQ(valor("select list(tipo || ':' || n, ' ') from (select tipo, count(*) as n from loteevento "
+                    "where recibo is not null group by tipo order by tipo)"),
+              "S2200:11 S2300:11");
+}

@@ -9,11 +9,15 @@
 #include "tests/esocial/writer/test_ca.h"
 #include "tests/esocial/writer/transport/fake_esocial_server.h"
 #include "tests/support/payroll_builders.h"
+#include "tests/support/registration_numbers.h"
 #include "tests/support/temp_database.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -70,24 +74,17 @@ protected:
         conexao.endRead();
         return r;
     }
-    // The n-th CPF of nine digits 2xxxxxxxx with its two check digits, and the n-th NIS of ten digits
-    // 1xxxxxxxxx with its one (modulo 11: a remainder under 2 gives 0, else 11 minus it).
-    static QString cpfvalido(int n) {
-        QString cpf = QString::number(200000000 + n);
-        cpf += digitoverificador(cpf, {10, 9, 8, 7, 6, 5, 4, 3, 2});
-        cpf += digitoverificador(cpf, {11, 10, 9, 8, 7, 6, 5, 4, 3, 2});
-        return cpf;
-    }
-    static QString nisvalido(int n) {
-        const QString nis = QString::number(1200000000 + n);
-        return nis + digitoverificador(nis, {3, 2, 9, 8, 7, 6, 5, 4, 3, 2});
-    }
-    static QString digitoverificador(const QString& digitos, const QList<int>& pesos) {
-        int soma = 0;
-        for (int i = 0; i < pesos.size(); ++i)
-            soma += digitos[i].digitValue() * pesos[i];
-        const int resto = soma % 11;
-        return QString::number(resto < 2 ? 0 : 11 - resto);
+    // The transactions the connection begins while `enviar` sends a batch; the batch is processed and
+    // the server found no error in any request it received for it.
+    template <class Enviar> quint64 transacoesdoenvio(const ServidoreSocialFalso& servidor, Enviar enviar) {
+        const int pedidos = int(servidor.requisicoes().size());
+        const quint64 antes = conexao.transactionsStarted();
+        const RelatoDoEnvio r = enviar();
+        const quint64 iniciadas = conexao.transactionsStarted() - antes;
+        EXPECT_TRUE(r.processado) << r.retorno.join(u'|').toStdString();
+        for (const QJsonObject& pedido : servidor.requisicoes().mid(pedidos))
+            EXPECT_TRUE(pedido["erros"].toArray().isEmpty()) << QJsonDocument(pedido).toJson().toStdString();
+        return iniciadas;
     }
     static QStringList arquivos(const QString& pasta) {
         QStringList r;

@@ -443,8 +443,8 @@ TEST_F(EnvioDeEventosNaoPeriodicos, ABatchOfAdmissionsBeginsAsManyTransactionsFo
         for (int fim = proximo + quantos; proximo < fim; ++proximo)
             comdadospessoais(Worker(10, proximo)
                                  .name(QStringLiteral("TRABALHADOR %1").arg(proximo))
-                                 .cpf(cpfvalido(proximo))
-                                 .pis(nisvalido(proximo))
+                                 .cpf(cpfdotrabalhador(proximo))
+                                 .pis(pisdotrabalhador(proximo))
                                  .set("cateso", categoria))
                 .set("funmat", QString::number(proximo))
                 .set("funsin", 1)
@@ -453,23 +453,16 @@ TEST_F(EnvioDeEventosNaoPeriodicos, ABatchOfAdmissionsBeginsAsManyTransactionsFo
                 .set("funsem", 44)
                 .insert(db);
     };
-    const auto transacoesdoenvio = [&](int eventos) {
+    const auto transacoesdasadmissoes = [&](int eventos) {
         const QList<LinhaDeEvento> linhas = admissoes();
         EXPECT_EQ(linhas.size(), eventos);
-        const int pedidos = int(servidor.requisicoes().size());
-        const quint64 antes = conexao.transactionsStarted();
-        const RelatoDoEnvio r = enviar(servidor, linhas);
-        const quint64 iniciadas = conexao.transactionsStarted() - antes;
-        EXPECT_TRUE(r.processado) << r.retorno.join(u'|').toStdString();
-        for (const QJsonObject& pedido : servidor.requisicoes().mid(pedidos))
-            EXPECT_TRUE(pedido["erros"].toArray().isEmpty()) << QJsonDocument(pedido).toJson().toStdString();
-        return iniciadas;
+        return transacoesdoenvio(servidor, [&] { return enviar(servidor, linhas); });
     };
     admitir(1, "701");
-    const quint64 de2 = transacoesdoenvio(2);
+    const quint64 de2 = transacoesdasadmissoes(2);
     admitir(10, "101");
     admitir(10, "701");
-    EXPECT_EQ(transacoesdoenvio(20), de2);
+    EXPECT_EQ(transacoesdasadmissoes(20), de2);
     EXPECT_TRUE(admissoes().isEmpty());
     EXPECT_EQ(valor("select list(tipo || ':' || n, ' ') from (select tipo, count(*) as n from loteevento "
                     "where recibo is not null group by tipo order by tipo)"),

@@ -471,8 +471,8 @@ TEST_F(EnvioDeEventosPeriodicos, ABatchBeginsAsManyTransactionsForTwoWorkersAsFo
                 .name(QStringLiteral("TRABALHADOR %1").arg(proximo))
                 .admitted(QDate(2024, 3, 1))
                 .salary("2000.00")
-                .cpf(cpfvalido(proximo))
-                .pis(nisvalido(proximo))
+                .cpf(cpfdotrabalhador(proximo))
+                .pis(pisdotrabalhador(proximo))
                 .set("cateso", "101")
                 .set("lotacao", "LOT01")
                 .insert(db);
@@ -480,24 +480,17 @@ TEST_F(EnvioDeEventosPeriodicos, ABatchBeginsAsManyTransactionsForTwoWorkersAsFo
                       {{1, "2000.00"}, {5001, "150.00"}, {9003, "2000.00"}, {9004, "150.00"}, {9005, "1850.00"}});
         }
     };
-    const auto transacoesdoenvio = [&](QList<LinhaDeEvento> linhas, int eventos) {
+    const auto transacoesdaslinhas = [&](QList<LinhaDeEvento> linhas, int eventos) {
         linhas.removeIf([](const LinhaDeEvento& l) { return !l.reciboenvio.isEmpty(); });
         EXPECT_EQ(linhas.size(), eventos);
-        const int pedidos = int(servidor.requisicoes().size());
-        const quint64 antes = conexao.transactionsStarted();
-        const RelatoDoEnvio r = enviar(servidor, linhas);
-        const quint64 iniciadas = conexao.transactionsStarted() - antes;
-        EXPECT_TRUE(r.processado) << r.retorno.join(u'|').toStdString();
-        for (const QJsonObject& pedido : servidor.requisicoes().mid(pedidos))
-            EXPECT_TRUE(pedido["erros"].toArray().isEmpty()) << QJsonDocument(pedido).toJson().toStdString();
-        return iniciadas;
+        return transacoesdoenvio(servidor, [&] { return enviar(servidor, linhas); });
     };
     admitir(1);
-    const quint64 remuneracoesde2 = transacoesdoenvio(remuneracoes(), 2);
-    const quint64 pagamentosde2 = transacoesdoenvio(pagamentos(), 2);
+    const quint64 remuneracoesde2 = transacoesdaslinhas(remuneracoes(), 2);
+    const quint64 pagamentosde2 = transacoesdaslinhas(pagamentos(), 2);
     admitir(20);
-    EXPECT_EQ(transacoesdoenvio(remuneracoes(), 20), remuneracoesde2);
-    EXPECT_EQ(transacoesdoenvio(pagamentos(), 20), pagamentosde2);
+    EXPECT_EQ(transacoesdaslinhas(remuneracoes(), 20), remuneracoesde2);
+    EXPECT_EQ(transacoesdaslinhas(pagamentos(), 20), pagamentosde2);
     EXPECT_EQ(valor("select count(*) from e1200 where enviado=1 and recibo is not null"), "22");
     EXPECT_EQ(valor("select count(*) from e1210 where enviado=1 and mensal='M'"), "22");
     EXPECT_EQ(valor("select count(*) from loteevento where tipo='S1210' and xmlassinado containing "

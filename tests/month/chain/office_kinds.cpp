@@ -6,7 +6,7 @@
 #include "controls/transport/transport_vouchers.h"
 #include "frame/data/dataset.h"
 #include "frame/data/write_transaction.h"
-#include "frame/fields/registration_checks.h"
+#include "tests/support/registration_numbers.h"
 #include "registries/auxiliary/healthplans/health_plan_operators.h"
 #include "registries/workers/acts/worker_acts.h"
 #include "registries/workers/alimony/alimony.h"
@@ -91,16 +91,6 @@ LinhaDaTabela linhadoescritorio(MesDoEscritorio& m) {
     return linha;
 }
 
-// The first unused check digits that make `base` a valid number by the registry's own check.
-QString comdigitos(const QString& base, int digitos, bool (*valida)(const QString&)) {
-    const int limite = digitos == 2 ? 100 : 10;
-    for (int d = 0; d < limite; ++d) {
-        const QString numero = base + QString::number(d).rightJustified(digitos, u'0');
-        if (valida(numero)) return numero;
-    }
-    throw std::runtime_error(("no check digits for " + base).toStdString());
-}
-
 QList<Trabalhador> montarescritoriocompleto() {
     QList<Trabalhador> todos = escritorio;
     // Monthly and hourly employees: salaries from the minimum wage up, every seventh one paid by the
@@ -166,14 +156,6 @@ QList<Trabalhador> montarescritoriocompleto() {
 }
 
 } // namespace
-
-QString cpfdotrabalhador(int n) {
-    return comdigitos(QString::number(301000000 + 7919 * n), 2, validarcpf);
-}
-
-QString pisdotrabalhador(int n) {
-    return comdigitos(QString::number(1205700000LL + 1313LL * n).left(10), 1, validarpis);
-}
 
 const QList<Trabalhador>& escritoriocompleto() {
     static const QList<Trabalhador> todos = montarescritoriocompleto();

@@ -22,10 +22,6 @@ inline const QString vales = "MARINA QUEIROZ";
 inline const QString planodesaude = "NATALIA BORGES";
 } // namespace tiposdoescritorio
 
-// A valid CPF and NIS (PIS) for the n-th worker of a generated office: nine and ten digits of n with
-// their check digits.
-QString cpfdotrabalhador(int n);
-QString pisdotrabalhador(int n);
 
 // What the worker's sub-registries and the month's controls bring him, each through its own routine:
 // the alimony beneficiary of the alimony registry, the health plan of the medical-assistance register (the

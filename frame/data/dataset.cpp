@@ -2,12 +2,14 @@
 
 #include "frame/data/database_errors.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <memory>
 #include <numeric>
 
 namespace {
@@ -218,18 +220,29 @@ void Dataset::clearParams() {
     params_.clear();
 }
 
-Dataset::Prepared Dataset::prepared() const {
+namespace {
+// A statement's text cut where its named parameters stand, once per text: the pieces between them go
+// to the server as they are, and each ":name" becomes a marker only when the statement has its value.
+struct StatementTemplate {
+    QStringList pieces; // one more than the names: the text before each name, and the rest
+    QStringList names;  // lower-case
+    QStringList spelled; // ":Name" as written, kept when no value is given
+    bool isBlock = false;
+};
+
+StatementTemplate templateOf(const QString& sql) {
     static const QRegularExpression executeBlock(QStringLiteral("^\\s*execute\\s+block\\b"),
                                                  QRegularExpression::CaseInsensitiveOption);
-    const QString sql = sql_.text();
     const bool isBlock = executeBlock.match(sql).hasMatch();
     bool paramsAllowed = true;
     int depth = 0;
-    Prepared out;
+    StatementTemplate out;
+    out.isBlock = isBlock;
+    QString piece;
     const qsizetype n = sql.size();
     qsizetype i = 0;
     auto copyUntil = [&](qsizetype end) {
-        out.sql += sql.mid(i, end - i);
+        piece += sql.mid(i, end - i);
         i = end;
     };
     while (i < n) {
@@ -263,7 +276,7 @@ Dataset::Prepared Dataset::prepared() const {
             } else {
                 QString texto = sql.mid(i + 3, end - i - 3);
                 texto.replace(QLatin1Char('\''), QLatin1String("''"));
-                out.sql += QLatin1Char('\'') + texto + QLatin1Char('\'');
+                piece += QLatin1Char('\'') + texto + QLatin1Char('\'');
                 i = end + 2;
             }
         } else if (c == QLatin1Char('-') && next == QLatin1Char('-')) {
@@ -284,33 +297,60 @@ Dataset::Prepared Dataset::prepared() const {
             qsizetype j = i + 1;
             while (j < n && isIdentChar(sql[j]))
                 ++j;
-            const auto found = params_.find(sql.mid(i + 1, j - i - 1).toLower());
-            if (found == params_.end()) {
-                copyUntil(j);
-                continue;
-            }
-            const QVariant& v = found->second;
-            if (v.metaType() == QMetaType::fromType<Money>()) {
-                // Text reaches the server untouched; a numeric parameter would go through a double.
-                out.sql += isBlock ? QStringLiteral("?")
-                                   : QStringLiteral("cast(cast(? as varchar(24)) as numeric(18,4))");
-                out.values.append(v.value<Money>().toSqlText());
-            } else {
-                out.sql += QLatin1Char('?');
-                out.values.append(v);
-            }
+            out.pieces.append(piece);
+            piece.clear();
+            out.names.append(sql.mid(i + 1, j - i - 1).toLower());
+            out.spelled.append(sql.mid(i, j - i));
             i = j;
         } else {
             if (c == QLatin1Char('('))
                 ++depth;
             else if (c == QLatin1Char(')'))
                 --depth;
-            out.sql += c;
+            piece += c;
             ++i;
         }
     }
+    out.pieces.append(piece);
     return out;
 }
+} // namespace
+
+Dataset::Prepared Dataset::prepared() const {
+    // The programs send the same few hundred texts again and again; a text built with literal values
+    // would make the kept ones grow without end, so they are forgotten past a bound.
+    thread_local QHash<QString, std::shared_ptr<const StatementTemplate>> kept;
+    const QString sql = sql_.text();
+    auto found = kept.constFind(sql);
+    if (found == kept.constEnd()) {
+        if (kept.size() >= 4096) kept.clear();
+        found = kept.insert(sql, std::make_shared<const StatementTemplate>(templateOf(sql)));
+    }
+    const StatementTemplate& t = **found;
+    Prepared out;
+    out.sql.reserve(sql.size() + 16);
+    for (qsizetype k = 0; k < t.names.size(); ++k) {
+        out.sql += t.pieces[k];
+        const auto value = params_.find(t.names[k]);
+        if (value == params_.end()) {
+            out.sql += t.spelled[k];
+            continue;
+        }
+        const QVariant& v = value->second;
+        if (v.metaType() == QMetaType::fromType<Money>()) {
+            // Text reaches the server untouched; a numeric parameter would go through a double.
+            out.sql += t.isBlock ? QStringLiteral("?")
+                                 : QStringLiteral("cast(cast(? as varchar(24)) as numeric(18,4))");
+            out.values.append(v.value<Money>().toSqlText());
+        } else {
+            out.sql += QLatin1Char('?');
+            out.values.append(v);
+        }
+    }
+    out.sql += t.pieces.last();
+    return out;
+}
+
 
 void Dataset::run(bool wantRows, int* affected) {
     const Prepared p = prepared();

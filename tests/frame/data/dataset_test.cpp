@@ -126,6 +126,43 @@ TEST_F(DatasetTest, NamedParametersBindOnlyWhatWasGiven) {
     EXPECT_EQ(q.field("lit").asString(), ":emp");
 }
 
+// One text sent again and again with other values: each time only what was given binds, a money value
+// as its text, and a name left without a value goes as written (the driver then binds it by name).
+TEST_F(DatasetTest, OneTextSentAgainBindsWhatEachTimeGives) {
+    const QString text = "select nome from people where emp = :emp and cod = :Cod";
+    struct Caso {
+        QVariant emp, cod;
+        QString sql;
+        QVariantList values;
+    };
+    const QString dinheiro = "cast(cast(? as varchar(24)) as numeric(18,4))";
+    const std::vector<Caso> casos = {
+        {1, 2, "select nome from people where emp = ? and cod = ?", {1, 2}},
+        {QVariant::fromValue(m("1")), 2, "select nome from people where emp = " + dinheiro + " and cod = ?",
+         {QString("1.0000"), 2}},
+        {1, {}, "select nome from people where emp = ? and cod = :Cod", {1}},
+        {{}, 2, "select nome from people where emp = :emp and cod = ?", {2}},
+    };
+    for (int vez = 0; vez < 2; ++vez) {
+        for (const Caso& c : casos) {
+            Dataset q(zco);
+            q.setSql(text);
+            if (c.emp.isValid()) q.setParam("emp", c.emp);
+            if (c.cod.isValid()) q.setParam("cod", c.cod);
+            const auto p = q.prepared();
+            EXPECT_EQ(p.sql, c.sql) << vez;
+            EXPECT_EQ(p.values, c.values) << p.sql.toStdString();
+        }
+    }
+    Dataset q(zco);
+    q.setSql(text);
+    q.setParam("emp", QVariant::fromValue(m("1")));
+    q.setParam("cod", 2);
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.field("nome").asString(), "BRUNO");
+}
+
 // A Q-literal holds quotes and colons of its own: neither ends it nor binds a parameter, whatever its
 // delimiter, and its text reaches the server as written; a parameter after it still binds.
 TEST_F(DatasetTest, QLiteralsAreLeftAlone) {

@@ -832,6 +832,11 @@ TEST_F(PayrollLawCases, VacationIncomeTaxTakesTheSimplifiedDiscountAndLeavesTheS
         // January 2026: the 114.76 of the first case, on an income of 4,000.00, is cancelled (up to 5,000.00).
         {"redução 2026", "2026-01-01", 0, {{9, "3000"}, {37, "1000"}, {5001, "373.41"}}, "4000.00", "3626.59",
          "0.00"},
+        // January 2026, 6,000.00 with INSS 600.00 and one dependant (189.59): the legal deductions of 789.59
+        // beat 607.20: 5,210.41 x 27.5 % - 908.73 = 524.13275 -> 524.13, lowered by 978.62 - 0.133145 x
+        // 6,000.00 = 179.75 (the income between 5,000.00 and 7,350.00): 344.38.
+        {"redução parcial 2026", "2026-01-01", 1, {{9, "4500"}, {37, "1500"}, {5001, "600.00"}}, "6000.00",
+         "5210.41", "344.38"},
     };
     int cod = 0;
     for (const auto& c : casos) {

@@ -661,22 +661,32 @@ END^
 
 -- The income tax of a vacation base (income less its legal deductions): the more favourable of the legal
 -- deductions and the simplified monthly discount, as the month's tax takes it (Lei 9.250/1995 art. 4 and
--- its paragraph 4), then the reduction of the competence on the income before any deduction.
-CREATE OR ALTER PROCEDURE calc_impostoferias (mac DATE, base NUMERIC(18,4), legais NUMERIC(18,4))
+-- its paragraph 4), then the reduction of the competence on the income before any deduction. A caller
+-- that has read the month's tables already (lidas 1) hands over what the discount, the tax and the
+-- reduction take of them.
+CREATE OR ALTER PROCEDURE calc_impostoferias (mac DATE, base NUMERIC(18,4), legais NUMERIC(18,4),
+                                              lidas SMALLINT = 0, irftab DATE = NULL, isento NUMERIC(18,4) = NULL,
+                                              indmir NUMERIC(18,4) = NULL, indvad NUMERIC(18,4) = NULL,
+                                              indlva DATE = NULL, irrtab DATE = NULL, irrisn NUMERIC(18,4) = NULL,
+                                              irrlim NUMERIC(18,4) = NULL, irrcon NUMERIC(18,4) = NULL,
+                                              irrfat NUMERIC(18,6) = NULL)
 RETURNS (imposto NUMERIC(18,4), aliquota NUMERIC(18,4))
 AS
 DECLARE renda NUMERIC(18,4);
 DECLARE simplificado NUMERIC(18,4);
 BEGIN
   renda = base + legais;
-  SELECT desconto FROM calc_descontosimplificado (:mac) INTO :simplificado;
+  SELECT desconto FROM calc_descontosimplificado (:mac, :lidas, :indvad, :indlva, :isento) INTO :simplificado;
   IF (simplificado > legais) THEN base = renda - simplificado;
   -- No base bears no tax, and no tax has nothing to reduce: the table and the reduction are not read.
   imposto = 0; aliquota = 0;
   IF (base > 0) THEN
-    SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :imposto, :aliquota;
+    SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base, :lidas, :irftab, :isento, :indmir)
+    INTO :imposto, :aliquota;
   IF (imposto > 0) THEN
-    SELECT devido FROM calc_reducaoimposto (:mac, :renda, :imposto) INTO :imposto;
+    SELECT devido FROM calc_reducaoimposto (:mac, :renda, :imposto, :lidas, :irrtab, :irrisn, :irrlim, :irrcon,
+                                            :irrfat, :indmir)
+    INTO :imposto;
   IF (imposto <= 0) THEN aliquota = 0;
   SUSPEND;
 END^
@@ -714,6 +724,17 @@ DECLARE legais NUMERIC(18,4);
 DECLARE base3 NUMERIC(18,4);
 DECLARE legais3 NUMERIC(18,4);
 DECLARE impostoc NUMERIC(18,4);
+DECLARE irftab DATE;
+DECLARE isento NUMERIC(18,4);
+DECLARE indmir NUMERIC(18,4);
+DECLARE indirf NUMERIC(18,4);
+DECLARE indvad NUMERIC(18,4);
+DECLARE indlva DATE;
+DECLARE irrtab DATE;
+DECLARE irrisn NUMERIC(18,4);
+DECLARE irrlim NUMERIC(18,4);
+DECLARE irrcon NUMERIC(18,4);
+DECLARE irrfat NUMERIC(18,6);
 BEGIN
   -- An entry typed for the item is written as typed (calc_verbadigitada, opened only when there is one).
   IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = 5003)) THEN
@@ -726,10 +747,20 @@ BEGIN
   IF (condicao >= 84 OR esp NOT IN (1, 3, 4)) THEN EXIT;
   IF (esp = 3) THEN
   BEGIN
-    EXECUTE PROCEDURE calc_deducaodependentes (:emp, :cod, :mac, :esp, :grava, :per, :ipa, :con, :cmp);
+    -- The month's tables read once, handed to the dependants' deduction and to the tax of the base (the
+    -- discount, the table and the reduction would read them again).
+    SELECT m.irftab, m.isento, m.indmir, m.indirf, m.indvad, m.indlva, m.irrtab, m.irrisn, m.irrlim, m.irrcon,
+           m.irrfat
+    FROM calc_tabelasdomes (:mac) m
+    INTO :irftab, :isento, :indmir, :indirf, :indvad, :indlva, :irrtab, :irrisn, :irrlim, :irrcon, :irrfat;
+    EXECUTE PROCEDURE calc_deducaodependentes (:emp, :cod, :mac, :esp, :grava, :per, :ipa, :con, :cmp, 1, :pcc,
+                                               :indirf);
     SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp) INTO :base;
     SELECT valor FROM calc_deducoeslegais (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp) INTO :legais;
-    SELECT imposto, aliquota FROM calc_impostoferias (:mac, :base, :legais) INTO :v, :taxa;
+    SELECT imposto, aliquota
+    FROM calc_impostoferias (:mac, :base, :legais, 1, :irftab, :isento, :indmir, :indvad, :indlva, :irrtab, :irrisn,
+                             :irrlim, :irrcon, :irrfat)
+    INTO :v, :taxa;
   END
   ELSE
   BEGIN

@@ -405,8 +405,11 @@ END^
 -- percentage of the minimum wage, the monthly salary, the contribution bases or the items defined for
 -- it, either as it is or of the pay left after INSS and income tax. Since the alimony itself lowers the
 -- income tax, the share of the net pay is solved band by band of the income-tax table.
-CREATE OR ALTER PROCEDURE calc_pensao (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
-                                       per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)
+-- Worked here for a worker who has alimony (compensao 1) or a typed alimony entry in the month
+-- (comdigitadas 1): calc_pensao opens it for those only.
+CREATE OR ALTER PROCEDURE calc_pensaodosbeneficiarios (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER,
+                                                       grava INTEGER, per INTEGER, ipa DATE, con SMALLINT,
+                                                       cmp DATE, compensao SMALLINT, comdigitadas SMALLINT)
 AS
 DECLARE pcc INTEGER;
 DECLARE n INTEGER;
@@ -456,15 +459,8 @@ DECLARE pro INTEGER;
 DECLARE bq NUMERIC(18,4); DECLARE bq2 NUMERIC(18,4); DECLARE bq3 NUMERIC(18,4); DECLARE bq4 NUMERIC(18,4);
 DECLARE bg NUMERIC(18,4);
 DECLARE legais3 NUMERIC(18,4);
-DECLARE compensao SMALLINT;
-DECLARE comdigitadas SMALLINT;
 DECLARE lidos SMALLINT = 0;
 BEGIN
-  -- Most workers have no alimony nor any typed alimony entry: then none of the four items is written.
-  compensao = IIF(EXISTS (SELECT 1 FROM fpa WHERE fpaemp = :emp AND fpacod = :cod), 1, 0);
-  comdigitadas = IIF(EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac
-                                               AND digpro IN (5010, 5044, 5045, 5046)), 1, 0);
-  IF (compensao = 0 AND comdigitadas = 0) THEN EXIT;
   n = 1;
   WHILE (n <= 4) DO
   BEGIN
@@ -690,6 +686,23 @@ BEGIN
     END
     n = n + 1;
   END
+END^
+
+-- The month's alimony (calc_pensaodosbeneficiarios).
+CREATE OR ALTER PROCEDURE calc_pensao (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
+                                       per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)
+AS
+DECLARE compensao SMALLINT;
+DECLARE comdigitadas SMALLINT;
+BEGIN
+  -- Most workers have no alimony nor any typed alimony entry: then none of the four items is written, and
+  -- the beneficiaries' procedure (whose sixty variables are set up at each call) is not opened.
+  compensao = IIF(EXISTS (SELECT 1 FROM fpa WHERE fpaemp = :emp AND fpacod = :cod), 1, 0);
+  comdigitadas = IIF(EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac
+                                               AND digpro IN (5010, 5044, 5045, 5046)), 1, 0);
+  IF (compensao = 0 AND comdigitadas = 0) THEN EXIT;
+  EXECUTE PROCEDURE calc_pensaodosbeneficiarios (:emp, :cod, :mac, :esp, :grava, :per, :ipa, :con, :cmp,
+                                                 :compensao, :comdigitadas);
 END^
 
 -- Meals: the credit (61) and the deduction (5027) of the establishment's meal value, each by its own

@@ -228,11 +228,12 @@ BEGIN
       END
     END
   END
-  ELSE IF (diasdeabono > 0) THEN
+  -- The first enjoyment period has no averages of its acquisition period left (deleted above).
+  ELSE IF (per IS DISTINCT FROM 1 AND diasdeabono > 0) THEN
     DELETE FROM med WHERE funemp = :emp AND funcod = :cod
                       AND funmac = DATEADD(1 - EXTRACT(DAY FROM :iniciogozo) DAY TO :iniciogozo)
                       AND funesp < 2 AND iniper = :ipa AND finper = :fpa;
-  ELSE
+  ELSE IF (per IS DISTINCT FROM 1) THEN
     DELETE FROM med WHERE funemp = :emp AND funcod = :cod
                       AND funmac = DATEADD(1 - EXTRACT(DAY FROM :iniciogozo) DAY TO :iniciogozo)
                       AND funesp = 1 AND iniper = :ipa AND finper = :fpa;

@@ -18,14 +18,20 @@ SET TERM ^ ;
 -- the lines of the row the user changed say the change, and the rewritten row leaves none of its own.
 CREATE OR ALTER PROCEDURE sp_criartriggerdeauditoria (tabela VARCHAR(31), parte INTEGER, chave1 VARCHAR(80),
                                                       chave2 VARCHAR(80), corpo VARCHAR(24000),
-                                                      mudou VARCHAR(4000) = 'TRUE')
+                                                      mudou VARCHAR(4000) = 'TRUE',
+                                                      reescritanaorigem SMALLINT = 0)
 AS
 DECLARE lf CHAR(1);
 DECLARE nome VARCHAR(31);
 DECLARE fonte VARCHAR(32000);
+DECLARE naorigem VARCHAR(200);
 BEGIN
   lf = ASCII_CHAR(10);
   nome = LEFT('AUD_' || tabela, 27) || CASE WHEN parte > 1 THEN '_' || parte ELSE '' END;
+  naorigem =
+    '  IF (RDB$GET_CONTEXT(''USER_TRANSACTION'', ''AUDITORIA_NA_ORIGEM'') = ''' || tabela || ''') THEN EXIT;' || lf;
+  -- A table that another table's trigger rewrites (reescritanaorigem 1) asks for the mark first: most of
+  -- its writes are those, and the mark is one look where the columns are thirty.
   fonte =
     'AS' || lf ||
     'DECLARE op SMALLINT;' || lf ||
@@ -34,8 +40,9 @@ BEGIN
     'DECLARE u VARCHAR(20);' || lf ||
     'DECLARE a VARCHAR(10);' || lf ||
     'BEGIN' || lf ||
+    IIF(reescritanaorigem = 1, naorigem, '') ||
     '  IF (NOT (' || mudou || ')) THEN EXIT;' || lf ||
-    '  IF (RDB$GET_CONTEXT(''USER_TRANSACTION'', ''AUDITORIA_NA_ORIGEM'') = ''' || tabela || ''') THEN EXIT;' || lf ||
+    IIF(reescritanaorigem = 1, '', naorigem) ||
     '  op = CASE WHEN INSERTING THEN 1 WHEN UPDATING THEN 2 ELSE 3 END;' || lf ||
     '  a = CASE op WHEN 1 THEN ''INCLUSÃO'' WHEN 2 THEN ''ALTERAÇÃO'' ELSE ''EXCLUSÃO'' END;' || lf ||
     '  u = LEFT(COALESCE(NULLIF(TRIM(RDB$GET_CONTEXT(''USER_SESSION'', ''USUARIO'')), ''''), CURRENT_USER), 20);' ||
@@ -62,9 +69,10 @@ END^
 -- With inclusaoemumalinha 1 an insert is one line, the "INCLUSÃO" of the row: its key columns past the
 -- first two, then the columns named in colunasdainclusao ("/" between them, in the table's order), in
 -- campo and their values in novo, joined by "/" (for a row the calculation writes whole, whose values are
--- its figures). campo holds 31 characters.
+-- its figures); the table's other triggers leave an insert at their first test. campo holds 31 characters.
 CREATE OR ALTER PROCEDURE sp_criarauditoria (tabela VARCHAR(31), inclusaoemumalinha SMALLINT = 0,
-                                             colunasdainclusao VARCHAR(200) = '')
+                                             colunasdainclusao VARCHAR(200) = '',
+                                             reescritanaorigem SMALLINT = 0)
 AS
 DECLARE corpo VARCHAR(24000) = '';
 DECLARE camposdachave VARCHAR(200) = '';
@@ -161,7 +169,10 @@ BEGIN
     colunas = colunas + 1;
     IF (colunas = 30) THEN
     BEGIN
-      EXECUTE PROCEDURE sp_criartriggerdeauditoria (:tabela, :parte, :chave1, :chave2, :corpo, :mudou);
+      EXECUTE PROCEDURE sp_criartriggerdeauditoria (:tabela, :parte, :chave1, :chave2, :corpo,
+                                                    IIF(:inclusaoemumalinha = 1 AND :parte > 1,
+                                                        'NOT INSERTING AND (' || :mudou || ')', :mudou),
+                                                    :reescritanaorigem);
       corpo = IIF(inclusaoemumalinha = 1, '  IF (op = 1) THEN EXIT;' || lf, '');
       mudou = '';
       colunas = 0;
@@ -171,7 +182,10 @@ BEGIN
 
   IF (colunas > 0 OR parte = 1) THEN
     EXECUTE PROCEDURE sp_criartriggerdeauditoria (:tabela, :parte, :chave1, :chave2, :corpo,
-                                                  IIF(:mudou = '', 'TRUE', :mudou));
+                                                  IIF(:inclusaoemumalinha = 1 AND :parte > 1,
+                                                      'NOT INSERTING AND (' || IIF(:mudou = '', 'TRUE', :mudou) || ')',
+                                                      IIF(:mudou = '', 'TRUE', :mudou)),
+                                                  :reescritanaorigem);
 END^
 
 -- The registry tables whose changes are audited: employers, establishments, cost centres, pay items,
@@ -191,7 +205,7 @@ BEGIN
       INTO :tabela
   DO
     EXECUTE PROCEDURE sp_criarauditoria(:tabela, IIF(:tabela = 'FERGOZO', 1, 0),
-                                        IIF(:tabela = 'FERGOZO', 'FERIGO/FERFGO', ''));
+                                        IIF(:tabela = 'FERGOZO', 'FERIGO/FERFGO', ''), IIF(:tabela = 'FER', 1, 0));
 END^
 
 SET TERM ; ^

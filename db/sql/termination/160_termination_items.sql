@@ -343,6 +343,7 @@ DECLARE dias NUMERIC(18,4);
 DECLARE v NUMERIC(18,4);
 DECLARE d DATE;
 DECLARE ultimo DATE;
+DECLARE digitados SMALLINT = 0;
 BEGIN
   dmes = IIF(con = 95, COALESCE(cmp, mac), mac);
   SELECT dmeudi, dmespm, dmesph, dmecme, sindis FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :dmes
@@ -353,8 +354,15 @@ BEGIN
   IF (pag <> 0 AND cme > 0) THEN horas = cme;
   IF (udi IS NULL OR udi <= 0) THEN udi = 30;
 
+  -- The notice's items are seldom typed: one look at the month's entries spares asking calc_verbadigitada
+  -- for each of them (it answers "not typed" when the item has no entry).
+  IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac
+                AND digpro IN (4002, 5016, 4007, 5035, 4008))) THEN
+    digitados = 1;
   item = IIF(cau = 3, 5016, 4002);
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, NULL, NULL, :con, :cmp) INTO :achou;
+  achou = 0;
+  IF (digitados = 1) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, NULL, NULL, :con, :cmp) INTO :achou;
   IF (achou = 0 AND api > 0) THEN
   BEGIN
     IF (tfu = 7) THEN
@@ -386,7 +394,9 @@ BEGIN
   IF (cau IN (8, 9)) THEN
   BEGIN
     item = IIF(cau = 8, 4007, 5035);
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, NULL, NULL, :con, :cmp) INTO :achou;
+    achou = 0;
+    IF (digitados = 1) THEN
+      SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, NULL, NULL, :con, :cmp) INTO :achou;
     IF (achou = 0 AND artigo479 = 1) THEN
     BEGIN
       dias = 0;
@@ -404,7 +414,9 @@ BEGIN
     END
   END
 
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4008, NULL, NULL, :con, :cmp) INTO :achou;
+  achou = 0;
+  IF (digitados = 1) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4008, NULL, NULL, :con, :cmp) INTO :achou;
   IF (achou = 0 AND cau IN (1, 2) AND artigonono = 1 AND sindis BETWEEN 1 AND 12) THEN
   BEGIN
     -- The 30 days that end on the eve of the next date-base month.
@@ -460,6 +472,7 @@ DECLARE ano INTEGER;
 DECLARE i INTEGER;
 DECLARE item INTEGER;
 DECLARE afastados INTEGER;
+DECLARE digitados SMALLINT = 0;
 BEGIN
   SELECT funadm, funpcc, funtfu FROM fun WHERE funemp = :emp AND funcod = :cod INTO :adm, :pcc, :tfu;
   dmes = IIF(con = 95, COALESCE(cmp, mac), mac);
@@ -520,7 +533,14 @@ BEGIN
     END
   END
 
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4001, NULL, NULL, :con, :cmp) INTO :achou;
+  -- The 13th salary's items are seldom typed: one look at the month's entries spares asking
+  -- calc_verbadigitada for each of them (it answers "not typed" when the item has no entry).
+  IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac
+                AND digpro IN (4001, 4006, 4009, 4010, 4011, 5009))) THEN
+    digitados = 1;
+  achou = 0;
+  IF (digitados = 1) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4001, NULL, NULL, :con, :cmp) INTO :achou;
   IF (achou = 0 AND meses > 0) THEN
   BEGIN
     v = ROUND(base * meses / IIF(cau = 10, 24, 12), 2);
@@ -528,7 +548,9 @@ BEGIN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4001, :pcc, :meses, 'M', :v, 0, :meses, 0, 0, '',
                                          NULL, NULL, :con, :cmp, LPAD(:meses, 2, '0') || '/12');
   END
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4006, NULL, NULL, :con, :cmp) INTO :achou;
+  achou = 0;
+  IF (digitados = 1) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4006, NULL, NULL, :con, :cmp) INTO :achou;
   IF (achou = 0 AND aviso > 0) THEN
   BEGIN
     v = ROUND(base * aviso / IIF(cau = 10, 24, 12), 2);
@@ -544,7 +566,9 @@ BEGIN
     i = i + 1;
     item = DECODE(i, 1, 4010, 2, 4009, 4011);
     afastados = DECODE(i, 1, maternidade, 2, acidente, doenca);
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, NULL, NULL, :con, :cmp) INTO :achou;
+    achou = 0;
+    IF (digitados = 1) THEN
+      SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, NULL, NULL, :con, :cmp) INTO :achou;
     IF (achou = 0 AND afastados > 0) THEN
     BEGIN
       v = ROUND(base * afastados / IIF(cau = 10, 24, 12), 2);
@@ -557,7 +581,9 @@ BEGIN
 
   -- A complement deducts no advance: the termination it completes deducted it.
   IF (con = 95) THEN EXIT;
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5009) INTO :achou;
+  achou = 0;
+  IF (digitados = 1) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5009) INTO :achou;
   IF (achou = 0 AND EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
                               AND calesp = :grava AND calpro IN (4001, 4006, 4009, 4010))) THEN
   BEGIN

@@ -424,6 +424,20 @@ TEST_F(TerminationCalculation, LeaveMonthsLeaveTheThirteenthSalary) {
     EXPECT_EQ(valor(4004), "750.00");
 }
 
+// Leave: a sickness leave from 1 April 2024 to the return on 1 January 2025 is nine months on benefit (April,
+// from its 15th day, to December) within the 2024-25 period, more than six: that period's vacation is lost
+// (CLT art. 133 IV); the running period, which it does not reach, and the 13th of 2025 stay whole.
+TEST_F(TerminationCalculation, MoreThanSixMonthsOfSicknessBenefitTakeThePeriodsVacation) {
+    funcionario(1, "3000");
+    periodos(1);
+    db.exec("insert into faf (funemp, funcod, funafa, funcau, funret, ativo) values (1, 1, '2024-04-01', 5, "
+            "'2025-01-01', 1)");
+    calcular({});
+    EXPECT_EQ(valor(4003), "0.00");
+    EXPECT_EQ(valor(4004), "750.00");
+    EXPECT_EQ(valor(4001), "1500.00");
+}
+
 // 6,000.00 a month: the salary balance and the 13th pay INSS by bands and income tax apart.
 TEST_F(TerminationCalculation, TaxesOnTheSalaryBalanceAndOnTheThirteenthApart) {
     funcionario(1, "6000");

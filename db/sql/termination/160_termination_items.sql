@@ -689,6 +689,8 @@ DECLARE pct NUMERIC(18,4);
 DECLARE soma NUMERIC(18,4);
 DECLARE v NUMERIC(18,4);
 DECLARE digitados SMALLINT = 0;
+DECLARE afastamentos SMALLINT = 0;
+DECLARE faltasnasfolhas SMALLINT = 0;
 BEGIN
   SELECT funpcc, funtfu FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :tfu;
   diasdegozo = 0;
@@ -700,6 +702,12 @@ BEGIN
   ult = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
   limite = IIF(cau IN (3, 4), afa, DATEADD(api DAY TO afa));
   fimaviso = DATEADD(apt + IIF(cau IN (3, 4), 0, api) DAY TO COALESCE(avp, afa));
+  -- Most workers have no leave and no absence in the monthly payrolls before the month: one look at each
+  -- spares counting them period by period (calc_mesesafastados, calc_faltasdoperiodo), which gives 0.
+  IF (EXISTS (SELECT 1 FROM faf WHERE funemp = :emp AND funcod = :cod AND ativo = 1)) THEN afastamentos = 1;
+  IF (EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac < :mac AND calesp = 1
+                AND calpro IN (5012, 5051))) THEN
+    faltasnasfolhas = 1;
 
   FOR SELECT ipa, fpa, sta FROM resc_periodosaquisitivos (:emp, :cod, :afa)
       ORDER BY ipa DESC
@@ -725,8 +733,10 @@ BEGIN
     IF (DATEDIFF(DAY FROM ipa TO fimcontagem) >= 14 OR mesesaviso > 0) THEN
     BEGIN
       processado = 1;
-      SELECT acidente, militar, maternidade, doenca, semdireito FROM calc_mesesafastados (:emp, :cod, :ipa, :fpa)
-      INTO :acidente, :militar, :maternidade, :doenca, :semdireito;
+      acidente = 0; militar = 0; maternidade = 0; doenca = 0; semdireito = 0;
+      IF (afastamentos = 1) THEN
+        SELECT acidente, militar, maternidade, doenca, semdireito FROM calc_mesesafastados (:emp, :cod, :ipa, :fpa)
+        INTO :acidente, :militar, :maternidade, :doenca, :semdireito;
       meses = meses - militar - semdireito;
       IF ((acidente = 6 OR doenca = 6) AND ultimo > 0) THEN meses = 0;
       IF (acidente > 6 OR doenca > 6) THEN meses = 0;
@@ -739,7 +749,9 @@ BEGIN
         -- The period's absences typed in the monthly payrolls before the termination's month (that month's
         -- payroll is the termination's own copy), and those typed for the termination when the period
         -- reaches its month; each entry once (calc_faltasdoperiodo, as the vacation counts them).
-        SELECT dias FROM calc_faltasdoperiodo (:emp, :cod, :ipa, :fpa, DATEADD(-1 MONTH TO :mac)) INTO :faltas;
+        faltas = 0;
+        IF (faltasnasfolhas = 1) THEN
+          SELECT dias FROM calc_faltasdoperiodo (:emp, :cod, :ipa, :fpa, DATEADD(-1 MONTH TO :mac)) INTO :faltas;
         IF (DATEADD(-1 MONTH TO DATEADD(1 - EXTRACT(DAY FROM fpa) DAY TO fpa)) >= mac) THEN
           SELECT :faltas + ROUND(COALESCE(SUM(calc_diasdefalta(digqtd, dighrs, digval, :hpd, :spd)), 0), 2) FROM dig
           WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digesp = IIF(:con = 95, 4, :esp)

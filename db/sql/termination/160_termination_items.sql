@@ -11,26 +11,25 @@
 SET TERM ^ ;
 
 -- Months of a span counted as the vacation and 13th rules count them: steps of one calendar month from
--- the start, each counting when it holds at least 15 days; ultimo is the day count of the last step.
+-- the start (the k-th starts k months after ini), each counting when it holds at least 15 days; ultimo is
+-- the day count of the last step. Every step before the last runs a whole month, 28 days or more, and
+-- counts: only the last one is measured, without walking the steps.
 CREATE OR ALTER PROCEDURE resc_contameses (ini DATE, fim DATE)
 RETURNS (meses INTEGER, ultimo INTEGER)
 AS
-DECLARE k INTEGER = 0;
+DECLARE k INTEGER;
 DECLARE passo DATE;
 DECLARE fimpasso DATE;
 BEGIN
   meses = 0; ultimo = 0;
-  IF (ini IS NOT NULL AND fim IS NOT NULL) THEN
+  IF (ini IS NOT NULL AND fim IS NOT NULL AND ini <= fim) THEN
   BEGIN
-    passo = ini;
-    WHILE (passo <= fim) DO
-    BEGIN
-      fimpasso = MINVALUE(DATEADD(-1 DAY TO DATEADD(1 MONTH TO passo)), fim);
-      ultimo = DATEDIFF(DAY FROM passo TO fimpasso) + 1;
-      IF (DATEDIFF(DAY FROM passo TO fimpasso) >= 14) THEN meses = meses + 1;
-      k = k + 1;
-      passo = DATEADD(k MONTH TO ini);
-    END
+    k = DATEDIFF(MONTH FROM ini TO fim);
+    IF (DATEADD(k MONTH TO ini) > fim) THEN k = k - 1;
+    passo = DATEADD(k MONTH TO ini);
+    fimpasso = MINVALUE(DATEADD(-1 DAY TO DATEADD(1 MONTH TO passo)), fim);
+    ultimo = DATEDIFF(DAY FROM passo TO fimpasso) + 1;
+    meses = k + IIF(ultimo >= 15, 1, 0);
   END
   SUSPEND;
 END^

@@ -376,6 +376,41 @@ TEST_F(TerminationCalculation, TypedEntriesWinAndARunReplacesThePreviousOne) {
     EXPECT_EQ(valor(4003, 1, 1), "0.00");
 }
 
+// An entry typed for an item that a rule of the termination values wins over the rule (the entry's value,
+// written as typed, caltip 1), whichever rule it is: the notice's deduction of a resignation, the 13th
+// salary's months and its notice months; an item no rule writes (4046) comes in from its entry alone.
+TEST_F(TerminationCalculation, AnEntryTypedForAnItemOfTheTerminationWinsOverItsRule) {
+    struct Caso {
+        int item;
+        int causa;
+        const char* digitado;
+    };
+    const Caso casos[] = {{5016, 3, "999.99"}, {4001, 1, "777.77"}, {4006, 1, "88.88"}, {4046, 1, "55.55"}};
+    int cod = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.item);
+        ++cod;
+        funcionario(cod, "3000");
+        periodos(cod);
+        db.exec(QString("insert into dig (digemp, digcod, digmac, digesp, digpro, digval) "
+                        "values (1, %1, '2025-06-01', 4, %2, %3)")
+                    .arg(cod)
+                    .arg(c.item)
+                    .arg(c.digitado));
+        Rescisao r;
+        r.cod = cod;
+        r.causa = c.causa;
+        calcular(r);
+        EXPECT_EQ(valor(c.item, cod), c.digitado);
+        EXPECT_EQ(db.scalar(QString("select list (caltip) from cal where calemp=1 and calcod=%1 and calesp=4 "
+                                    "and calpro=%2")
+                                .arg(cod)
+                                .arg(c.item))
+                      .toStdString(),
+                  "1");
+    }
+}
+
 // Leave: a sickness leave of the whole of March and April 2025 (beyond its first 15 days) takes two
 // twelfths off the 13th and, being under six months, leaves the vacation alone.
 TEST_F(TerminationCalculation, LeaveMonthsLeaveTheThirteenthSalary) {
@@ -387,6 +422,20 @@ TEST_F(TerminationCalculation, LeaveMonthsLeaveTheThirteenthSalary) {
     EXPECT_EQ(valor(4001), "1000.00"); // six months less March and April
     EXPECT_EQ(valor(4003), "3000.00");
     EXPECT_EQ(valor(4004), "750.00");
+}
+
+// Leave: a sickness leave from 1 April 2024 to the return on 1 January 2025 is nine months on benefit (April,
+// from its 15th day, to December) within the 2024-25 period, more than six: that period's vacation is lost
+// (CLT art. 133 IV); the running period, which it does not reach, and the 13th of 2025 stay whole.
+TEST_F(TerminationCalculation, MoreThanSixMonthsOfSicknessBenefitTakeThePeriodsVacation) {
+    funcionario(1, "3000");
+    periodos(1);
+    db.exec("insert into faf (funemp, funcod, funafa, funcau, funret, ativo) values (1, 1, '2024-04-01', 5, "
+            "'2025-01-01', 1)");
+    calcular({});
+    EXPECT_EQ(valor(4003), "0.00");
+    EXPECT_EQ(valor(4004), "750.00");
+    EXPECT_EQ(valor(4001), "1500.00");
 }
 
 // 6,000.00 a month: the salary balance and the 13th pay INSS by bands and income tax apart.

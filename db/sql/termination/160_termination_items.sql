@@ -11,26 +11,25 @@
 SET TERM ^ ;
 
 -- Months of a span counted as the vacation and 13th rules count them: steps of one calendar month from
--- the start, each counting when it holds at least 15 days; ultimo is the day count of the last step.
+-- the start (the k-th starts k months after ini), each counting when it holds at least 15 days; ultimo is
+-- the day count of the last step. Every step before the last runs a whole month, 28 days or more, and
+-- counts: only the last one is measured, without walking the steps.
 CREATE OR ALTER PROCEDURE resc_contameses (ini DATE, fim DATE)
 RETURNS (meses INTEGER, ultimo INTEGER)
 AS
-DECLARE k INTEGER = 0;
+DECLARE k INTEGER;
 DECLARE passo DATE;
 DECLARE fimpasso DATE;
 BEGIN
   meses = 0; ultimo = 0;
-  IF (ini IS NOT NULL AND fim IS NOT NULL) THEN
+  IF (ini IS NOT NULL AND fim IS NOT NULL AND ini <= fim) THEN
   BEGIN
-    passo = ini;
-    WHILE (passo <= fim) DO
-    BEGIN
-      fimpasso = MINVALUE(DATEADD(-1 DAY TO DATEADD(1 MONTH TO passo)), fim);
-      ultimo = DATEDIFF(DAY FROM passo TO fimpasso) + 1;
-      IF (DATEDIFF(DAY FROM passo TO fimpasso) >= 14) THEN meses = meses + 1;
-      k = k + 1;
-      passo = DATEADD(k MONTH TO ini);
-    END
+    k = DATEDIFF(MONTH FROM ini TO fim);
+    IF (DATEADD(k MONTH TO ini) > fim) THEN k = k - 1;
+    passo = DATEADD(k MONTH TO ini);
+    fimpasso = MINVALUE(DATEADD(-1 DAY TO DATEADD(1 MONTH TO passo)), fim);
+    ultimo = DATEDIFF(DAY FROM passo TO fimpasso) + 1;
+    meses = k + IIF(ultimo >= 15, 1, 0);
   END
   SUSPEND;
 END^
@@ -343,6 +342,7 @@ DECLARE dias NUMERIC(18,4);
 DECLARE v NUMERIC(18,4);
 DECLARE d DATE;
 DECLARE ultimo DATE;
+DECLARE digitados SMALLINT = 0;
 BEGIN
   dmes = IIF(con = 95, COALESCE(cmp, mac), mac);
   SELECT dmeudi, dmespm, dmesph, dmecme, sindis FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :dmes
@@ -353,8 +353,15 @@ BEGIN
   IF (pag <> 0 AND cme > 0) THEN horas = cme;
   IF (udi IS NULL OR udi <= 0) THEN udi = 30;
 
+  -- The notice's items are seldom typed: one look at the month's entries spares asking calc_verbadigitada
+  -- for each of them (it answers "not typed" when the item has no entry).
+  IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac
+                AND digpro IN (4002, 5016, 4007, 5035, 4008))) THEN
+    digitados = 1;
   item = IIF(cau = 3, 5016, 4002);
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, NULL, NULL, :con, :cmp) INTO :achou;
+  achou = 0;
+  IF (digitados = 1) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, NULL, NULL, :con, :cmp) INTO :achou;
   IF (achou = 0 AND api > 0) THEN
   BEGIN
     IF (tfu = 7) THEN
@@ -386,7 +393,9 @@ BEGIN
   IF (cau IN (8, 9)) THEN
   BEGIN
     item = IIF(cau = 8, 4007, 5035);
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, NULL, NULL, :con, :cmp) INTO :achou;
+    achou = 0;
+    IF (digitados = 1) THEN
+      SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, NULL, NULL, :con, :cmp) INTO :achou;
     IF (achou = 0 AND artigo479 = 1) THEN
     BEGIN
       dias = 0;
@@ -404,7 +413,9 @@ BEGIN
     END
   END
 
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4008, NULL, NULL, :con, :cmp) INTO :achou;
+  achou = 0;
+  IF (digitados = 1) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4008, NULL, NULL, :con, :cmp) INTO :achou;
   IF (achou = 0 AND cau IN (1, 2) AND artigonono = 1 AND sindis BETWEEN 1 AND 12) THEN
   BEGIN
     -- The 30 days that end on the eve of the next date-base month.
@@ -460,6 +471,7 @@ DECLARE ano INTEGER;
 DECLARE i INTEGER;
 DECLARE item INTEGER;
 DECLARE afastados INTEGER;
+DECLARE digitados SMALLINT = 0;
 BEGIN
   SELECT funadm, funpcc, funtfu FROM fun WHERE funemp = :emp AND funcod = :cod INTO :adm, :pcc, :tfu;
   dmes = IIF(con = 95, COALESCE(cmp, mac), mac);
@@ -520,7 +532,14 @@ BEGIN
     END
   END
 
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4001, NULL, NULL, :con, :cmp) INTO :achou;
+  -- The 13th salary's items are seldom typed: one look at the month's entries spares asking
+  -- calc_verbadigitada for each of them (it answers "not typed" when the item has no entry).
+  IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac
+                AND digpro IN (4001, 4006, 4009, 4010, 4011, 5009))) THEN
+    digitados = 1;
+  achou = 0;
+  IF (digitados = 1) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4001, NULL, NULL, :con, :cmp) INTO :achou;
   IF (achou = 0 AND meses > 0) THEN
   BEGIN
     v = ROUND(base * meses / IIF(cau = 10, 24, 12), 2);
@@ -528,7 +547,9 @@ BEGIN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 4001, :pcc, :meses, 'M', :v, 0, :meses, 0, 0, '',
                                          NULL, NULL, :con, :cmp, LPAD(:meses, 2, '0') || '/12');
   END
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4006, NULL, NULL, :con, :cmp) INTO :achou;
+  achou = 0;
+  IF (digitados = 1) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4006, NULL, NULL, :con, :cmp) INTO :achou;
   IF (achou = 0 AND aviso > 0) THEN
   BEGIN
     v = ROUND(base * aviso / IIF(cau = 10, 24, 12), 2);
@@ -544,7 +565,9 @@ BEGIN
     i = i + 1;
     item = DECODE(i, 1, 4010, 2, 4009, 4011);
     afastados = DECODE(i, 1, maternidade, 2, acidente, doenca);
-    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, NULL, NULL, :con, :cmp) INTO :achou;
+    achou = 0;
+    IF (digitados = 1) THEN
+      SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, NULL, NULL, :con, :cmp) INTO :achou;
     IF (achou = 0 AND afastados > 0) THEN
     BEGIN
       v = ROUND(base * afastados / IIF(cau = 10, 24, 12), 2);
@@ -557,7 +580,9 @@ BEGIN
 
   -- A complement deducts no advance: the termination it completes deducted it.
   IF (con = 95) THEN EXIT;
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5009) INTO :achou;
+  achou = 0;
+  IF (digitados = 1) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5009) INTO :achou;
   IF (achou = 0 AND EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
                               AND calesp = :grava AND calpro IN (4001, 4006, 4009, 4010))) THEN
   BEGIN
@@ -663,6 +688,8 @@ DECLARE pct NUMERIC(18,4);
 DECLARE soma NUMERIC(18,4);
 DECLARE v NUMERIC(18,4);
 DECLARE digitados SMALLINT = 0;
+DECLARE afastamentos SMALLINT = 0;
+DECLARE faltasnasfolhas SMALLINT = 0;
 BEGIN
   SELECT funpcc, funtfu FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :tfu;
   diasdegozo = 0;
@@ -674,6 +701,12 @@ BEGIN
   ult = DATEADD(-1 DAY TO DATEADD(1 MONTH TO mac));
   limite = IIF(cau IN (3, 4), afa, DATEADD(api DAY TO afa));
   fimaviso = DATEADD(apt + IIF(cau IN (3, 4), 0, api) DAY TO COALESCE(avp, afa));
+  -- Most workers have no leave and no absence in the monthly payrolls before the month: one look at each
+  -- spares counting them period by period (calc_mesesafastados, calc_faltasdoperiodo), which gives 0.
+  IF (EXISTS (SELECT 1 FROM faf WHERE funemp = :emp AND funcod = :cod AND ativo = 1)) THEN afastamentos = 1;
+  IF (EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac < :mac AND calesp = 1
+                AND calpro IN (5012, 5051))) THEN
+    faltasnasfolhas = 1;
 
   FOR SELECT ipa, fpa, sta FROM resc_periodosaquisitivos (:emp, :cod, :afa)
       ORDER BY ipa DESC
@@ -699,8 +732,10 @@ BEGIN
     IF (DATEDIFF(DAY FROM ipa TO fimcontagem) >= 14 OR mesesaviso > 0) THEN
     BEGIN
       processado = 1;
-      SELECT acidente, militar, maternidade, doenca, semdireito FROM calc_mesesafastados (:emp, :cod, :ipa, :fpa)
-      INTO :acidente, :militar, :maternidade, :doenca, :semdireito;
+      acidente = 0; militar = 0; maternidade = 0; doenca = 0; semdireito = 0;
+      IF (afastamentos = 1) THEN
+        SELECT acidente, militar, maternidade, doenca, semdireito FROM calc_mesesafastados (:emp, :cod, :ipa, :fpa)
+        INTO :acidente, :militar, :maternidade, :doenca, :semdireito;
       meses = meses - militar - semdireito;
       IF ((acidente = 6 OR doenca = 6) AND ultimo > 0) THEN meses = 0;
       IF (acidente > 6 OR doenca > 6) THEN meses = 0;
@@ -713,7 +748,9 @@ BEGIN
         -- The period's absences typed in the monthly payrolls before the termination's month (that month's
         -- payroll is the termination's own copy), and those typed for the termination when the period
         -- reaches its month; each entry once (calc_faltasdoperiodo, as the vacation counts them).
-        SELECT dias FROM calc_faltasdoperiodo (:emp, :cod, :ipa, :fpa, DATEADD(-1 MONTH TO :mac)) INTO :faltas;
+        faltas = 0;
+        IF (faltasnasfolhas = 1) THEN
+          SELECT dias FROM calc_faltasdoperiodo (:emp, :cod, :ipa, :fpa, DATEADD(-1 MONTH TO :mac)) INTO :faltas;
         IF (DATEADD(-1 MONTH TO DATEADD(1 - EXTRACT(DAY FROM fpa) DAY TO fpa)) >= mac) THEN
           SELECT :faltas + ROUND(COALESCE(SUM(calc_diasdefalta(digqtd, dighrs, digval, :hpd, :spd)), 0), 2) FROM dig
           WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digesp = IIF(:con = 95, 4, :esp)

@@ -42,6 +42,7 @@ DECLARE item INTEGER;
 DECLARE achou SMALLINT;
 DECLARE saldo NUMERIC(18,4);
 DECLARE gozo NUMERIC(18,4);
+DECLARE digitados SMALLINT = 0;
 BEGIN
   emp = emp_cod; cod = fun_cod; esp = COALESCE(esp_cal, 4); grava = COALESCE(gravarpara, 4);
   afa = ultimodiatrabalhado;
@@ -93,12 +94,19 @@ BEGIN
 
   EXECUTE PROCEDURE resc_fgts (:emp, :cod, :mac, :esp, :grava, :cau, COALESCE(:fgtsmesanterior, 0),
                                COALESCE(:recgrfcpedido, 0), COALESCE(:saldofgts, 0), COALESCE(:multafgts, 0));
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4046) INTO :achou;
+  -- Items 4046 and 30 are seldom typed: one look at the month's entries spares asking calc_verbadigitada
+  -- for each (it answers "not typed" when the item has no entry).
+  IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro IN (4046, 30))) THEN
+    digitados = 1;
+  IF (digitados = 1) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 4046) INTO :achou;
   EXECUTE PROCEDURE resc_totais (:emp, :cod, :mac, :grava);
 
   -- Earnings (without the family allowance) below the deductions: the difference is lent to the worker
   -- (item 30, unless typed) and the totals are taken again.
-  SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 30) INTO :achou;
+  achou = 0;
+  IF (digitados = 1) THEN
+    SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 30) INTO :achou;
   IF (achou = 0) THEN
   BEGIN
     SELECT ROUND((SELECT total FROM calc_totalitem (:emp, :cod, :mac, :grava, 9003))

@@ -290,7 +290,7 @@ BEGIN
   IF (v > 0) THEN
   BEGIN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :taxa, '%', :v, 0, 0, 0, 0, '', :per,
-                                       :ipa, :con, :cmp, fn_referencia(:taxa, 5));
+                                       :ipa, :con, :cmp, NULL, 5);
     IF (base > salario) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9009, :pcc, 0, '', :salario, 0, 0, 0, 2, '',
                                          :per, :ipa, :con, :cmp);
@@ -584,7 +584,7 @@ BEGIN
     renda = renda + somado;
   END
 
-  IF (renda > 0) THEN EXECUTE PROCEDURE calc_exigetabelair (:mac);
+  IF (renda > 0 AND irftab IS NULL) THEN EXECUTE PROCEDURE calc_exigetabelair (:mac);
   SELECT desconto FROM calc_descontosimplificado (:mac, 1, :indvad, :indlva, :isento) INTO :simplificado;
   IF (simplificado > legais) THEN base = renda - simplificado;
   SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base, 1, :irftab, :isento, :indmir) INTO :imposto, :taxa;
@@ -595,7 +595,7 @@ BEGIN
   IF (imposto > 0) THEN
   BEGIN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5002, :pcc, :taxa, '%', :imposto, 0, 0, 0, 0,
-                                       '', :per, :ipa, :con, :cmp, fn_referencia(:taxa, 5));
+                                       '', :per, :ipa, :con, :cmp, NULL, 5);
     IF (caixa = 1 AND somado <> 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9020, :pcc, 0, '', :somado, 0, 0, 0, 2, '',
                                          :per, :ipa, :con, :cmp);
@@ -674,7 +674,7 @@ BEGIN
   END
   IF (imposto > 0) THEN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5048, :pcc, :taxa, '%', :imposto, 0, 0, 0, 0,
-                                       '', :per, :ipa, :con, :cmp, fn_referencia(:taxa, 5));
+                                       '', :per, :ipa, :con, :cmp, NULL, 5);
 END^
 
 -- The income tax of a vacation base (income less its legal deductions): the more favourable of the legal
@@ -868,7 +868,7 @@ BEGIN
   imposto = imposto - retido;
   IF (imposto > 0) THEN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5022, :pcc, :taxa, '%', :imposto, 0, 0, 0, 0,
-                                       '', :per, :ipa, :con, :cmp, fn_referencia(:taxa, 5));
+                                       '', :per, :ipa, :con, :cmp, NULL, 5);
 END^
 
 -- Income tax on indemnified vacation (5023) on base 9024.

@@ -64,7 +64,7 @@ BEGIN
   v = ROUND(v, 2);
   IF (v > 0) THEN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 99, :pcc, :filhos, 'Q', :v, 0, 0, 0, 0, '', :per,
-                                       :ipa, :con, :cmp, fn_referencia(:filhos, 5));
+                                       :ipa, :con, :cmp, NULL, 5);
 END^
 
 -- Transport voucher (5020): the item's percentage (6 %) of base 9031, the base salary (for establishments

@@ -278,7 +278,7 @@ BEGIN
 
   EXECUTE PROCEDURE calc_fgts (:emp, :cod, :mac, :esp);
   EXECUTE PROCEDURE calc_totais (:emp, :cod, :mac, :esp);
-  EXECUTE PROCEDURE calc_controledodecimo (:emp, :cod, :mac, :esp);
+  IF (esp IN (5, 6)) THEN EXECUTE PROCEDURE calc_controledodecimo (:emp, :cod, :mac, :esp);
   -- The CPMF of the net pay, after the sequence and its totals.
   IF (EXISTS (SELECT 1 FROM emp WHERE empcod = :emp AND empcpm > 0)) THEN
     EXECUTE PROCEDURE calc_cpmf (:emp, :cod, :mac, :esp, :esp);

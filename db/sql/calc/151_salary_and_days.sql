@@ -666,12 +666,12 @@ BEGIN
   SELECT COALESCE(SUM(f.calhrs), 0), COALESCE(SUM(f.calqtd), 0), COALESCE(SUM(f.calval), 0)
   FROM (SELECT calhrs, calqtd, calval FROM cal
         WHERE COALESCE(:con, 0) <> 95 AND calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp
-          AND calpro IN (5012, 5051)
+          AND calpro BETWEEN 5012 AND 5051 AND calpro IN (5012, 5051)
           AND (:ipa IS NULL OR (ferper = COALESCE(:per, 0) AND COALESCE(feripa, calmac) = :ipa))
         UNION ALL
         SELECT calhrs, calqtd, calval FROM rco
         WHERE :con = 95 AND calemp = :emp AND calcod = :cod AND calmac = COALESCE(:cmp, :mac) AND calesp = :esp
-          AND calpro IN (5012, 5051)) f
+          AND calpro BETWEEN 5012 AND 5051 AND calpro IN (5012, 5051)) f
   INTO :fhrs, :fqtd, :fval;
   IF (fqtd > 0) THEN dias = dias - fqtd;
   ELSE IF (fhrs > 0 AND cme > 0) THEN dias = dias * (cme - fhrs) / cme;

@@ -203,7 +203,6 @@ DECLARE srp NUMERIC(18,4) = 0;
 DECLARE item INTEGER;
 DECLARE achou SMALLINT;
 DECLARE teto NUMERIC(18,4);
-DECLARE topo NUMERIC(18,4);
 DECLARE base NUMERIC(18,4);
 DECLARE salario NUMERIC(18,4);
 DECLARE v NUMERIC(18,4) = 0;
@@ -244,8 +243,9 @@ BEGIN
       -- The vacation enjoyed in the month is remuneration of the same competence as the month's payroll
       -- or termination: the bands apply to both together, less what the vacation calculation withheld;
       -- of a vacation that runs into another month, the days of this one (calc_feriasdomes).
+      -- (The range bounds the index scan: the list alone is a scan and a bitmap per code.)
       IF (esp IN (1, 4) AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
-                            AND calesp = :esp AND calpro IN (9, 37))) THEN
+                            AND calesp = :esp AND calpro BETWEEN 9 AND 37 AND calpro IN (9, 37))) THEN
       BEGIN
         SELECT valor, retido FROM calc_feriasdomes (:emp, :cod, :mac, 9011, 5001, :con, :cmp)
         INTO :ferias, :retidoferias;

@@ -113,12 +113,12 @@ BEGIN
     SELECT COALESCE(SUM(c.calval), 0), COALESCE(SUM(c.calqtd), 0), COALESCE(SUM(IIF(p.provtr = 1, c.calval, 0)), 0)
     FROM (SELECT calpro, calval, calqtd FROM cal
           WHERE COALESCE(:con, 0) <> 95 AND calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp
-            AND calpro IN (5012, 5051)
+            AND calpro BETWEEN 5012 AND 5051 AND calpro IN (5012, 5051)
             AND (:ipa IS NULL OR (ferper = COALESCE(:per, 0) AND COALESCE(feripa, calmac) = :ipa))
           UNION ALL
           SELECT calpro, calval, calqtd FROM rco
           WHERE :con = 95 AND calemp = :emp AND calcod = :cod AND calmac = COALESCE(:cmp, :mac) AND calesp = :esp
-            AND calpro IN (5012, 5051)) c
+            AND calpro BETWEEN 5012 AND 5051 AND calpro IN (5012, 5051)) c
     LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
     INTO :faltas, :diasfalta, :nabase;
     uteis = 0;

@@ -23,8 +23,9 @@ BEGIN
   itembase = DECODE(esp, 1, 9014, 5, 9015, 9016);
   itemdeposito = DECODE(esp, 1, 9006, 5, 9007, 9008);
   SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, :itembase) INTO :base;
+  -- (The range bounds the index scan: the list alone is a scan and a bitmap per code.)
   IF (esp = 1 AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
-                                AND calesp = 1 AND calpro IN (9, 37))) THEN
+                                AND calesp = 1 AND calpro BETWEEN 9 AND 37 AND calpro IN (9, 37))) THEN
     SELECT :base + MAXVALUE(valor, 0) FROM calc_feriasdomes (:emp, :cod, :mac, 9014) INTO :base;
   IF (base > 0) THEN
   BEGIN

@@ -87,11 +87,11 @@ TEST_F(CalculationDispatch, EveryLineOfANewDatabaseIsAPlainCall) {
         return db.scalar(QString("select rdb$procedure_source from rdb$procedures where rdb$procedure_name = '%1'")
                              .arg(procedimento));
     };
-    const QString regras = fonte("CALC_REGRASDOITEM");
+    const QString regras = fonte("CALCULARSEQUENCIA");
     EXPECT_FALSE(regras.contains("calc_regradinamica", Qt::CaseInsensitive));
     const int chamadas = int(regras.count(QRegularExpression("EXECUTE PROCEDURE |SELECT COUNT\\(\\*\\) FROM ")));
     EXPECT_EQ(chamadas, db.scalar("select count (*) from scmregra where regpro <> ''").toInt());
-    for (const char* procedimento : {"CALCULARSEQUENCIA", "CALC_REGRASDOITEM", "SP_DMEDOREGISTRO", "SP_DMEDOREGISTROCALCULADO",
+    for (const char* procedimento : {"CALCULARSEQUENCIA", "SP_DMEDOREGISTRO", "SP_DMEDOREGISTROCALCULADO",
                                           "SP_CALCULARDME", "SP_DMEDOMES"}) {
         const QString texto = fonte(procedimento);
         ASSERT_FALSE(texto.isEmpty()) << procedimento;

@@ -1147,28 +1147,36 @@ TEST(CalculatedItemReference, IsTheNumberWithADecimalCommaAtLeastSixWide) {
 
 // An item written by the calculation carries the same reference text as fn_referencia gives, on both
 // sides of where calc_gravaritem writes the text itself (positive, rounding under a thousand): the
-// rounding to a thousand, what rounds to zero, negatives, thousands points.
+// rounding to a thousand, what rounds to zero, negatives, thousands points; six wide, and five wide as
+// the rates are written (a text wider than that stays whole).
 TEST(CalculatedItemReference, AWrittenItemCarriesTheReferenceAsThePayslipShowsIt) {
     TempDatabase db;
     const struct {
         const char* valor;
+        int largura;
         const char* texto;
-    } casos[] = {{"30", " 30,00"},         {"8.4512", "  8,45"},     {"146.665", "146,67"},
-                 {"999.994", "999,99"},    {"999.995", "1.000,00"},  {"1000", "1.000,00"},
-                 {"0.005", "  0,01"},      {"0.004", "  0,00"},      {"0.0001", "  0,00"},
-                 {"0.5", "  0,50"},        {"1234.5", "1.234,50"},   {"-2.5", " -2,50"},
-                 {"-0.004", " -0,00"},     {"-999.99", "-999,99"},   {"100", "100,00"}};
+    } casos[] = {{"30", 6, " 30,00"},       {"8.4512", 6, "  8,45"},    {"146.665", 6, "146,67"},
+                 {"999.994", 6, "999,99"},  {"999.995", 6, "1.000,00"}, {"1000", 6, "1.000,00"},
+                 {"0.005", 6, "  0,01"},    {"0.004", 6, "  0,00"},     {"0.0001", 6, "  0,00"},
+                 {"0.5", 6, "  0,50"},      {"1234.5", 6, "1.234,50"},  {"-2.5", 6, " -2,50"},
+                 {"-0.004", 6, " -0,00"},   {"-999.99", 6, "-999,99"},  {"100", 6, "100,00"},
+                 {"8.4512", 5, " 8,45"},    {"11.6666", 5, "11,67"},    {"99.994", 5, "99,99"},
+                 {"99.995", 5, "100,00"},   {"146.665", 5, "146,67"},   {"999.995", 5, "1.000,00"},
+                 {"0.004", 5, " 0,00"},     {"-2.5", 5, "-2,50"},       {"0", 5, ""}};
     int item = 0;
     for (const auto& c : casos) {
         ++item;
         db.exec(QString("execute procedure calc_gravaritem (1, 1, '2025-06-01', 1, %1, 0, %2, 'D', 1, 0, 0, 0, 1, "
-                        "'x')")
+                        "'x'%3)")
                     .arg(item)
-                    .arg(c.valor));
-        EXPECT_EQ(db.scalar(QString("select calref from cal where calpro = %1").arg(item)), c.texto) << c.valor;
-        EXPECT_EQ(db.scalar(QString("select calref from cal where calpro = %1").arg(item)),
-                  db.scalar(QString("select fn_referencia (%1) from rdb$database").arg(c.valor)))
-            << c.valor;
+                    .arg(c.valor, c.largura == 6 ? QString() : QString(", null, null, null, null, null, %1")
+                                                                    .arg(c.largura)));
+        const QString escrito = db.scalar(QString("select calref from cal where calpro = %1").arg(item));
+        EXPECT_EQ(escrito, c.texto) << c.valor << " " << c.largura;
+        EXPECT_EQ(escrito, db.scalar(QString("select fn_referencia (%1, %2) from rdb$database")
+                                         .arg(c.valor)
+                                         .arg(c.largura)))
+            << c.valor << " " << c.largura;
     }
 }
 

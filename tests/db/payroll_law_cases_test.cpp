@@ -531,6 +531,34 @@ TEST_F(PayrollLawCases, TheLegalTablesKeptInATransactionEndWithIt) {
     EXPECT_EQ(deducao(), "200");
 }
 
+// The rules of every worker read the month's tables kept for the transaction, and a change of a table in
+// the transaction reaches the next worker's calculation: two workers of 5,000.00 in June 2025, the second
+// calculated after the first INSS band became 8 %, the fourth income-tax band's deduction 700.00 and the
+// deduction per dependant 200.00, all in one transaction.
+//   INSS: 1,518.00 x 7.5 % = 113.85, 1,275.88 x 9 % = 114.8292, 1,396.95 x 12 % = 167.634 and 809.17 x 14 %
+//   = 113.2838: 509.60; with 8 % on the first band 121.44 instead of 113.85: 517.19.
+//   Tax: the INSS is below the simplified discount (607.20), so the base is 5,000.00 - 607.20 = 4,392.80,
+//   at 22.5 % = 988.38 less 675.49 = 312.89; less 700.00, 288.38.
+//   The month's data of the second keep the new deduction per dependant (dme.indirf).
+TEST_F(PayrollLawCases, AWorkerCalculatedAfterALegalTableChangedInTheTransactionTakesTheNewTable) {
+    funcionario(1, "5000", "2025-06-01");
+    funcionario(2, "5000", "2025-06-01");
+    db.exec("execute block as begin "
+            "  execute procedure calculonormal (1, 1, '2025-06-01', 1); "
+            "  update ins set insper = 8 where insmac = '2025-01-01' and insfxa = 1; "
+            "  update irf set irfded = 700 where irfmac = '2025-05-01' and irffxa = 4; "
+            "  update ime set indirf = 200 where indmac = '2025-05-01'; "
+            "  execute procedure sp_dadosdofuncionario (1, 2, '2025-06-01'); "
+            "  execute procedure calculonormal (1, 2, '2025-06-01', 1); "
+            "end");
+    EXPECT_EQ(valor(1, 5001, "2025-06-01"), "509.60");
+    EXPECT_EQ(valor(1, 5002, "2025-06-01"), "312.89");
+    EXPECT_EQ(valor(2, 5001, "2025-06-01"), "517.19");
+    EXPECT_EQ(valor(2, 5002, "2025-06-01"), "288.38");
+    EXPECT_EQ(texto("select indirf from dme where dmeemp = 1 and dmecod = 1 and dmemac = '2025-06-01'"), "189.59");
+    EXPECT_EQ(texto("select indirf from dme where dmeemp = 1 and dmecod = 2 and dmemac = '2025-06-01'"), "200.00");
+}
+
 // An item written directly takes the worker's kind, his month's condition and the account of its cost
 // centre as the transaction has them when it is written, though the worker's values are read once for his
 // items: a change of the worker, of his month's row, of a cost centre or of the establishment in the same

@@ -9,7 +9,9 @@ SET TERM ^ ;
 -- for them a dozen times per worker: they are read from the tables once per transaction and month and
 -- kept in calctabelas, which a change of ins, irf, ime or irr in the transaction empties (the triggers
 -- below). A value with no table row is NULL. The kept row is one indexed read, where the month's values
--- kept as context variables took some twenty look-ups and conversions per call.
+-- kept as context variables took some twenty look-ups and conversions per call. Opening this procedure
+-- costs some four times that read: the rules a payroll runs for every worker read the kept row of the
+-- month themselves and open the procedure only when it is not there yet.
 CREATE OR ALTER PROCEDURE calc_tabelasdomes (mac DATE)
 RETURNS (instab DATE, teto NUMERIC(18,4), aliquotamaxima NUMERIC(18,4), irftab DATE, isento NUMERIC(18,4),
          imetab DATE, indsal NUMERIC(18,4), indmir NUMERIC(18,4), indirf NUMERIC(18,4), indvad NUMERIC(18,4),

@@ -164,7 +164,9 @@ BEGIN
     AND (fdecon = 2 OR fdepar IN (1, 2) AND fdenct >= DATEADD(-14 YEAR TO :mac))
   INTO :sfa;
   SELECT COUNT(*) FROM fde WHERE fdeemp = :emp AND fdecod = :cod AND ativo = 1 AND fdeirf = 1 INTO :irf;
-  SELECT t.indirf FROM calc_tabelasdomes (:mac) t INTO :vdep;
+  SELECT indirf FROM calctabelas WHERE mac = :mac INTO :vdep;
+  IF (ROW_COUNT = 0) THEN
+    SELECT t.indirf FROM calc_tabelasdomes (:mac) t INTO :vdep;
 
   empreg = reg; emppcc = pcc; empdpc = dpc;
   dmeudi = 30; dmecme = cme; dmehpd = hpd; dmehse = ROUND(cme / 5, 2);

@@ -59,13 +59,14 @@ END^
 -- The typed entries are always read in the month of the calculation (mac).
 
 -- One calculated item. An empty name takes the pay item's own name. The reference is the number ref as
--- the payslip shows it, or the text reftexto when one is given.
+-- the payslip shows it (fn_referencia, as wide as largura: a rate is five wide), or the text reftexto
+-- when one is given.
 CREATE OR ALTER PROCEDURE calc_gravaritem (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, pro INTEGER,
                                            pcc INTEGER, ref NUMERIC(18,4), sre VARCHAR(1),
                                            val NUMERIC(18,4), hrs NUMERIC(18,4), qtd NUMERIC(18,4),
                                            pct NUMERIC(18,4), tip INTEGER, nom VARCHAR(40),
                                            per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL,
-                                           cmp DATE = NULL, reftexto VARCHAR(30) = NULL)
+                                           cmp DATE = NULL, reftexto VARCHAR(30) = NULL, largura INTEGER = 6)
 AS
 DECLARE texto VARCHAR(30);
 DECLARE tfu INTEGER;
@@ -93,11 +94,14 @@ BEGIN
   -- A zero reference is empty: most items written (totals, bases, deposits) need no call for it. A positive
   -- one that rounds under a thousand (days, hours, rates: nearly all the others) is the number's own text
   -- with a comma, as fn_referencia writes it, without the call; thousands points and signs take the call.
-  texto = COALESCE(reftexto, IIF(ref IS NULL OR ref = 0, '',
-                                 IIF(ref >= 0.005 AND ref < 999.995,
-                                     LPAD(REPLACE(CAST(CAST(ROUND(ref, 2) AS NUMERIC(18,2)) AS VARCHAR(24)), '.', ','),
-                                          6),
-                                     fn_referencia(:ref))));
+  IF (reftexto IS NOT NULL) THEN texto = reftexto;
+  ELSE IF (ref IS NULL OR ref = 0) THEN texto = '';
+  ELSE IF (ref >= 0.005 AND ref < 999.995) THEN
+  BEGIN
+    texto = REPLACE(CAST(CAST(ROUND(ref, 2) AS NUMERIC(18,2)) AS VARCHAR(24)), '.', ',');
+    IF (CHAR_LENGTH(texto) < largura) THEN texto = LPAD(texto, largura);
+  END
+  ELSE texto = fn_referencia(:ref, :largura);
   IF (con = 95) THEN mac = COALESCE(cmp, mac);
   -- The worker, the establishment, the item's cost centre and the month's condition, in one read for the
   -- first item of a worker, month and centre in the transaction, kept in calcitemfun for the others: an

@@ -666,12 +666,12 @@ BEGIN
   SELECT COALESCE(SUM(f.calhrs), 0), COALESCE(SUM(f.calqtd), 0), COALESCE(SUM(f.calval), 0)
   FROM (SELECT calhrs, calqtd, calval FROM cal
         WHERE COALESCE(:con, 0) <> 95 AND calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp
-          AND calpro IN (5012, 5051)
+          AND calpro BETWEEN 5012 AND 5051 AND calpro IN (5012, 5051)
           AND (:ipa IS NULL OR (ferper = COALESCE(:per, 0) AND COALESCE(feripa, calmac) = :ipa))
         UNION ALL
         SELECT calhrs, calqtd, calval FROM rco
         WHERE :con = 95 AND calemp = :emp AND calcod = :cod AND calmac = COALESCE(:cmp, :mac) AND calesp = :esp
-          AND calpro IN (5012, 5051)) f
+          AND calpro BETWEEN 5012 AND 5051 AND calpro IN (5012, 5051)) f
   INTO :fhrs, :fqtd, :fval;
   IF (fqtd > 0) THEN dias = dias - fqtd;
   ELSE IF (fhrs > 0 AND cme > 0) THEN dias = dias * (cme - fhrs) / cme;
@@ -735,7 +735,8 @@ END^
 -- percentage of the termination when one is set: the "% Dsr" of the open termination form (pct, from
 -- the program), or the one stored with the worker (resdsr) when the database calculates it. A worker
 -- in complementary termination (con 95) has his items in rco, at the competence. The sequence's walk
--- runs calc_dsr, which leaves the percentage to the rule; the program's engine passes the form's.
+-- runs calc_dsr, which leaves the percentage to the rule; the program's engine passes the form's. The
+-- month's rest days are counted only when an item enters the rest base.
 CREATE OR ALTER PROCEDURE calc_dsrcompercentual (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, grava INTEGER,
                                                  pct NUMERIC(18,4),
                                                  per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL,
@@ -747,6 +748,7 @@ DECLARE tur INTEGER;
 DECLARE descansos INTEGER;
 DECLARE uteis INTEGER;
 DECLARE exato SMALLINT = 0;
+DECLARE contar SMALLINT = 1;
 DECLARE pro INTEGER;
 DECLARE pcc INTEGER;
 DECLARE val NUMERIC(18,4);
@@ -758,14 +760,10 @@ BEGIN
   INTO :pds, :empreg, :tur;
   IF (esp = 4 AND pct IS NULL) THEN
     SELECT resdsr FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pct;
-  IF (esp = 4 AND pct > 0) THEN pds = pct;
-  ELSE
+  IF (esp = 4 AND pct > 0) THEN
   BEGIN
-    -- When the rate is the month's rest days over its working days, the amount is the item times the
-    -- rest days divided by the working days, rounded once (300.00 x 7 / 23 = 91.30).
-    SELECT descansos, dias - descansos FROM sp_descansosdomes (:empreg, :tur, :mac) INTO :descansos, :uteis;
-    IF (uteis > 0 AND pds > 0 AND pds = ROUND(CAST(descansos AS NUMERIC(18,8)) * 100 / uteis, 4)) THEN
-      exato = 1;
+    pds = pct;
+    contar = 0;
   END
   mes = IIF(con = 95, COALESCE(cmp, mac), mac);
   FOR SELECT c.calpro, c.calpcc, c.calval
@@ -781,6 +779,15 @@ BEGIN
       INTO :pro, :pcc, :val
   DO
   BEGIN
+    IF (contar = 1) THEN
+    BEGIN
+      -- When the rate is the month's rest days over its working days, the amount is the item times the
+      -- rest days divided by the working days, rounded once (300.00 x 7 / 23 = 91.30).
+      SELECT descansos, dias - descansos FROM sp_descansosdomes (:empreg, :tur, :mac) INTO :descansos, :uteis;
+      IF (uteis > 0 AND pds > 0 AND pds = ROUND(CAST(descansos AS NUMERIC(18,8)) * 100 / uteis, 4)) THEN
+        exato = 1;
+      contar = 0;
+    END
     achou = 0;
     IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = :pro + 1000)) THEN
       SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :pro + 1000,

@@ -37,18 +37,18 @@ END^
 -- the base limited to the ceiling; the rate shown is the effective one. The rates have been progressive
 -- since March 2020 (EC 103/2019 art. 28): one band's rate on the whole base would overcharge every base
 -- above the first band. Before it (Lei 8.212/1991 art. 20 as it stood) the whole base, up to the ceiling,
--- paid the rate of the band it falls in.
-CREATE OR ALTER PROCEDURE calc_contribuicaoinss (mac DATE, base NUMERIC(18,4))
+-- paid the rate of the band it falls in. A caller that has read the month's tables already (lidas 1)
+-- hands over the INSS table's start (instab).
+CREATE OR ALTER PROCEDURE calc_contribuicaoinss (mac DATE, base NUMERIC(18,4), lidas SMALLINT = 0, tab DATE = NULL)
 RETURNS (contribuicao NUMERIC(18,4), aliquota NUMERIC(18,4))
 AS
-DECLARE tab DATE;
 DECLARE limite NUMERIC(18,4);
 DECLARE taxa NUMERIC(18,4);
 DECLARE anterior NUMERIC(18,4) = 0;
 DECLARE parte NUMERIC(18,4);
 BEGIN
   contribuicao = 0; aliquota = 0;
-  IF (base > 0) THEN
+  IF (base > 0 AND lidas IS DISTINCT FROM 1) THEN
     SELECT t.instab FROM calc_tabelasdomes (:mac) t INTO :tab;
   IF (base > 0 AND mac < DATE '2020-03-01') THEN
   BEGIN
@@ -81,14 +81,14 @@ END^
 -- the bands apply to all the remuneration together, so what is due here is the contribution on the
 -- total less the contribution on what was paid elsewhere; nothing when the ceiling was already withheld
 -- elsewhere. The contribution salary here is what is left below the ceiling. Before March 2020 the
--- contribution salary here pays the single rate of the band the whole remuneration falls in.
-CREATE OR ALTER PROCEDURE calc_inssvinculos (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, base NUMERIC(18,4))
+-- contribution salary here pays the single rate of the band the whole remuneration falls in. A caller
+-- that has read the month's tables already (lidas 1) hands over the ceiling and the INSS table's start.
+CREATE OR ALTER PROCEDURE calc_inssvinculos (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, base NUMERIC(18,4),
+                                             lidas SMALLINT = 0, teto NUMERIC(18,4) = NULL, tab DATE = NULL)
 RETURNS (contribuicao NUMERIC(18,4), aliquota NUMERIC(18,4), salario NUMERIC(18,4))
 AS
 DECLARE outros NUMERIC(18,4) = 0;
 DECLARE limitado SMALLINT = 0;
-DECLARE teto NUMERIC(18,4) = 0;
-DECLARE topo NUMERIC(18,4);
 DECLARE total NUMERIC(18,4);
 DECLARE fora NUMERIC(18,4);
 DECLARE taxa NUMERIC(18,4);
@@ -97,7 +97,9 @@ BEGIN
   SELECT COALESCE(SUM(mvivlr), 0), MAX(IIF(indmv = 2, 1, 0)) FROM mvi
   WHERE mviemp = :emp AND mvimac = :mac AND mvicod = :cod AND mviesp = :esp
   INTO :outros, :limitado;
-  SELECT COALESCE(t.teto, 0), COALESCE(t.aliquotamaxima, 0) FROM calc_tabelasdomes (:mac) t INTO :teto, :topo;
+  IF (lidas IS DISTINCT FROM 1) THEN
+    SELECT t.teto, t.instab FROM calc_tabelasdomes (:mac) t INTO :teto, :tab;
+  teto = COALESCE(teto, 0);
   IF (COALESCE(limitado, 0) = 1 OR base <= 0) THEN
   BEGIN
     SUSPEND;
@@ -106,16 +108,16 @@ BEGIN
   salario = MINVALUE(base, MAXVALUE(teto - outros, 0));
   IF (mac < DATE '2020-03-01') THEN
   BEGIN
-    SELECT aliquota FROM calc_contribuicaoinss (:mac, :base + :outros) INTO :taxa;
+    SELECT aliquota FROM calc_contribuicaoinss (:mac, :base + :outros, 1, :tab) INTO :taxa;
     contribuicao = ROUND(salario * taxa / 100, 2);
     IF (contribuicao > 0) THEN aliquota = taxa;
     SUSPEND;
     EXIT;
   END
-  SELECT contribuicao FROM calc_contribuicaoinss (:mac, :base + :outros) INTO :total;
+  SELECT contribuicao FROM calc_contribuicaoinss (:mac, :base + :outros, 1, :tab) INTO :total;
   fora = 0;
   IF (outros > 0) THEN
-    SELECT contribuicao FROM calc_contribuicaoinss (:mac, :outros) INTO :fora;
+    SELECT contribuicao FROM calc_contribuicaoinss (:mac, :outros, 1, :tab) INTO :fora;
   contribuicao = total - fora;
   IF (contribuicao > 0 AND salario > 0) THEN aliquota = ROUND(contribuicao * 100 / salario, 2);
   SUSPEND;
@@ -201,13 +203,14 @@ DECLARE srp NUMERIC(18,4) = 0;
 DECLARE item INTEGER;
 DECLARE achou SMALLINT;
 DECLARE teto NUMERIC(18,4);
-DECLARE topo NUMERIC(18,4);
 DECLARE base NUMERIC(18,4);
 DECLARE salario NUMERIC(18,4);
 DECLARE v NUMERIC(18,4) = 0;
 DECLARE taxa NUMERIC(18,4) = 0;
 DECLARE ferias NUMERIC(18,4) = 0;
 DECLARE retidoferias NUMERIC(18,4) = 0;
+DECLARE instab DATE;
+DECLARE tetodomes NUMERIC(18,4);
 BEGIN
   SELECT COALESCE(funrpp, 0), funtfu, COALESCE(funcat, 0), funpcc FROM fun WHERE funemp = :emp AND funcod = :cod
   INTO :rpp, :tfu, :cat, :pcc;
@@ -217,8 +220,11 @@ BEGIN
     SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, :item, :per, :ipa, :con, :cmp) INTO :achou;
   IF (achou = 1) THEN EXIT;
   -- The ceiling counts only for a contribution salary calc_inssvinculos did not give (the own regime's).
-  IF (rpp = 1) THEN teto = 999999.99;
-  SELECT COALESCE(empsrp, 0) FROM emp WHERE empcod = :emp INTO :srp;
+  IF (rpp = 1) THEN
+  BEGIN
+    teto = 999999.99;
+    SELECT COALESCE(empsrp, 0) FROM emp WHERE empcod = :emp INTO :srp;
+  END
   IF (tfu IN (2, 7, 8) OR (tfu = 0 AND cat <> 17)) THEN
   BEGIN
     SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, IIF(:rpp = 1, 9049, 9011), :per, :ipa, :con, :cmp) INTO :base;
@@ -228,12 +234,18 @@ BEGIN
     END
     ELSE
     BEGIN
-      IF (base > 0) THEN EXECUTE PROCEDURE calc_exigetabelainss (:mac);
+      -- The month's INSS table read once, handed to the contributions (each would read it again); a
+      -- month without one stops here when there is something to contribute.
+      SELECT instab, teto FROM calctabelas WHERE mac = :mac INTO :instab, :tetodomes;
+      IF (ROW_COUNT = 0) THEN
+        SELECT t.instab, t.teto FROM calc_tabelasdomes (:mac) t INTO :instab, :tetodomes;
+      IF (base > 0 AND instab IS NULL) THEN EXECUTE PROCEDURE calc_exigetabelainss (:mac);
       -- The vacation enjoyed in the month is remuneration of the same competence as the month's payroll
       -- or termination: the bands apply to both together, less what the vacation calculation withheld;
       -- of a vacation that runs into another month, the days of this one (calc_feriasdomes).
+      -- (The range bounds the index scan: the list alone is a scan and a bitmap per code.)
       IF (esp IN (1, 4) AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
-                            AND calesp = :esp AND calpro IN (9, 37))) THEN
+                            AND calesp = :esp AND calpro BETWEEN 9 AND 37 AND calpro IN (9, 37))) THEN
       BEGIN
         SELECT valor, retido FROM calc_feriasdomes (:emp, :cod, :mac, 9011, 5001, :con, :cmp)
         INTO :ferias, :retidoferias;
@@ -250,7 +262,8 @@ BEGIN
         SELECT :ferias + COALESCE((SELECT valor FROM calc_base (:emp, :cod, :mac, 4, 9011)), 0),
                :retidoferias + COALESCE((SELECT total FROM calc_totalitem (:emp, :cod, :mac, 4, 5001)), 0)
         FROM rdb$database INTO :ferias, :retidoferias;
-      SELECT contribuicao, aliquota, salario FROM calc_inssvinculos (:emp, :cod, :mac, :esp, :base + :ferias)
+      SELECT contribuicao, aliquota, salario
+      FROM calc_inssvinculos (:emp, :cod, :mac, :esp, :base + :ferias, 1, :tetodomes, :instab)
       INTO :v, :taxa, :salario;
       IF (ferias > 0) THEN
       BEGIN
@@ -277,7 +290,7 @@ BEGIN
   IF (v > 0) THEN
   BEGIN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, :item, :pcc, :taxa, '%', :v, 0, 0, 0, 0, '', :per,
-                                       :ipa, :con, :cmp, fn_referencia(:taxa, 5));
+                                       :ipa, :con, :cmp, NULL, 5);
     IF (base > salario) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9009, :pcc, 0, '', :salario, 0, 0, 0, 2, '',
                                          :per, :ipa, :con, :cmp);
@@ -537,9 +550,14 @@ BEGIN
   IF (achou = 1) THEN EXIT;
   -- The month's tables read once, handed to the dependants' deduction, the simplified discount, the tax and
   -- its reduction (each would read them again).
-  SELECT m.irftab, m.isento, m.indmir, m.indirf, m.indvad, m.indlva, m.irrtab, m.irrisn, m.irrlim, m.irrcon, m.irrfat
-  FROM calc_tabelasdomes (:mac) m
+  SELECT irftab, isento, indmir, indirf, indvad, indlva, irrtab, irrisn, irrlim, irrcon, irrfat
+  FROM calctabelas WHERE mac = :mac
   INTO :irftab, :isento, :indmir, :indirf, :indvad, :indlva, :irrtab, :irrisn, :irrlim, :irrcon, :irrfat;
+  IF (ROW_COUNT = 0) THEN
+    SELECT m.irftab, m.isento, m.indmir, m.indirf, m.indvad, m.indlva, m.irrtab, m.irrisn, m.irrlim, m.irrcon,
+           m.irrfat
+    FROM calc_tabelasdomes (:mac) m
+    INTO :irftab, :isento, :indmir, :indirf, :indvad, :indlva, :irrtab, :irrisn, :irrlim, :irrcon, :irrfat;
   EXECUTE PROCEDURE calc_deducaodependentes (:emp, :cod, :mac, :esp, :grava, :per, :ipa, :con, :cmp, 1, :pcc,
                                              :indirf);
   SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9020, :per, :ipa, :con, :cmp) INTO :base;
@@ -566,7 +584,7 @@ BEGIN
     renda = renda + somado;
   END
 
-  IF (renda > 0) THEN EXECUTE PROCEDURE calc_exigetabelair (:mac);
+  IF (renda > 0 AND irftab IS NULL) THEN EXECUTE PROCEDURE calc_exigetabelair (:mac);
   SELECT desconto FROM calc_descontosimplificado (:mac, 1, :indvad, :indlva, :isento) INTO :simplificado;
   IF (simplificado > legais) THEN base = renda - simplificado;
   SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base, 1, :irftab, :isento, :indmir) INTO :imposto, :taxa;
@@ -577,7 +595,7 @@ BEGIN
   IF (imposto > 0) THEN
   BEGIN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5002, :pcc, :taxa, '%', :imposto, 0, 0, 0, 0,
-                                       '', :per, :ipa, :con, :cmp, fn_referencia(:taxa, 5));
+                                       '', :per, :ipa, :con, :cmp, NULL, 5);
     IF (caixa = 1 AND somado <> 0) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9020, :pcc, 0, '', :somado, 0, 0, 0, 2, '',
                                          :per, :ipa, :con, :cmp);
@@ -656,7 +674,7 @@ BEGIN
   END
   IF (imposto > 0) THEN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5048, :pcc, :taxa, '%', :imposto, 0, 0, 0, 0,
-                                       '', :per, :ipa, :con, :cmp, fn_referencia(:taxa, 5));
+                                       '', :per, :ipa, :con, :cmp, NULL, 5);
 END^
 
 -- The income tax of a vacation base (income less its legal deductions): the more favourable of the legal
@@ -881,7 +899,7 @@ BEGIN
   imposto = imposto - retido;
   IF (imposto > 0) THEN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5022, :pcc, :taxa, '%', :imposto, 0, 0, 0, 0,
-                                       '', :per, :ipa, :con, :cmp, fn_referencia(:taxa, 5));
+                                       '', :per, :ipa, :con, :cmp, NULL, 5);
 END^
 
 -- Income tax on indemnified vacation (5023) on base 9024.

@@ -64,7 +64,7 @@ BEGIN
   v = ROUND(v, 2);
   IF (v > 0) THEN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 99, :pcc, :filhos, 'Q', :v, 0, 0, 0, 0, '', :per,
-                                       :ipa, :con, :cmp, fn_referencia(:filhos, 5));
+                                       :ipa, :con, :cmp, NULL, 5);
 END^
 
 -- Transport voucher (5020): the item's percentage (6 %) of base 9031, the base salary (for establishments
@@ -113,12 +113,12 @@ BEGIN
     SELECT COALESCE(SUM(c.calval), 0), COALESCE(SUM(c.calqtd), 0), COALESCE(SUM(IIF(p.provtr = 1, c.calval, 0)), 0)
     FROM (SELECT calpro, calval, calqtd FROM cal
           WHERE COALESCE(:con, 0) <> 95 AND calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp
-            AND calpro IN (5012, 5051)
+            AND calpro BETWEEN 5012 AND 5051 AND calpro IN (5012, 5051)
             AND (:ipa IS NULL OR (ferper = COALESCE(:per, 0) AND COALESCE(feripa, calmac) = :ipa))
           UNION ALL
           SELECT calpro, calval, calqtd FROM rco
           WHERE :con = 95 AND calemp = :emp AND calcod = :cod AND calmac = COALESCE(:cmp, :mac) AND calesp = :esp
-            AND calpro IN (5012, 5051)) c
+            AND calpro BETWEEN 5012 AND 5051 AND calpro IN (5012, 5051)) c
     LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
     INTO :faltas, :diasfalta, :nabase;
     uteis = 0;

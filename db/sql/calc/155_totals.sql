@@ -23,8 +23,9 @@ BEGIN
   itembase = DECODE(esp, 1, 9014, 5, 9015, 9016);
   itemdeposito = DECODE(esp, 1, 9006, 5, 9007, 9008);
   SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, :itembase) INTO :base;
+  -- (The range bounds the index scan: the list alone is a scan and a bitmap per code.)
   IF (esp = 1 AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac
-                                AND calesp = 1 AND calpro IN (9, 37))) THEN
+                                AND calesp = 1 AND calpro BETWEEN 9 AND 37 AND calpro IN (9, 37))) THEN
     SELECT :base + MAXVALUE(valor, 0) FROM calc_feriasdomes (:emp, :cod, :mac, 9014) INTO :base;
   IF (base > 0) THEN
   BEGIN
@@ -72,17 +73,24 @@ DECLARE vinss13 NUMERIC(18,4);
 DECLARE salmat NUMERIC(18,4);
 DECLARE sfamilia NUMERIC(18,4);
 DECLARE i INTEGER;
+DECLARE empreg INTEGER;
+DECLARE tememp INTEGER;
 BEGIN
   SELECT funpcc, funtfu, COALESCE(funrpp, 0) FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :tfu, :rpp;
   IF (esp = 1) THEN
   BEGIN
-    SELECT total FROM calc_totalitem (:emp, :cod, :mac, 2, 9005) INTO :adiantamento;
+    SELECT COALESCE(SUM(calval), 0) FROM cal
+    WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = 2 AND calpro = 9005
+    INTO :adiantamento;
     IF (adiantamento > 0 AND NOT EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod
                                            AND calmac = :mac AND calesp = 1 AND calpro = 9002)) THEN
       EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, 1, 9002, :pcc, 0, '', :adiantamento, 0, 0, 0, 0, '');
   END
-  -- Each item with its own pay item (r, whose illustrative switch leaves it out of the totals) and the
-  -- pay item its bases follow (p: its own, or for a weekly rest without one, that of its item).
+  -- Each item with the pay item its bases follow (p: its own, whose illustrative switch leaves it out of
+  -- the totals, or for a weekly rest without one, that of its item), looked up once per item by the
+  -- establishment's catalogue read here.
+  SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
+  tememp = ROW_COUNT;
   SELECT COALESCE(SUM(IIF(s.total = 1 AND s.calpro <= 5000, s.calval, 0)), 0),
          COALESCE(SUM(IIF(s.total = 1 AND s.calpro > 5000, s.calval, 0)), 0),
          COALESCE(SUM(IIF(s.base = 1, s.v * s.proiap, 0)), 0), COALESCE(SUM(IIF(s.base = 1, s.v * s.proidt, 0)), 0),
@@ -102,16 +110,19 @@ BEGIN
          COALESCE(SUM(IIF(s.calpro = 6, s.calval, 0)), 0), COALESCE(SUM(IIF(s.calpro = 99, s.calval, 0)), 0)
   FROM (SELECT c.calpro, c.calval, c.calval * IIF(c.calpro > 5000, -1, 1) AS v,
                IIF((c.calpro < 9000 OR c.calpro = 9002) AND
-                   COALESCE(CASE WHEN :tfu = 8 THEN r.procsp WHEN :tfu = 3 THEN r.profav ELSE r.proesp END, 0) = 0,
+                   COALESCE(IIF(p.procod = c.calpro,
+                                CASE WHEN :tfu = 8 THEN p.procsp WHEN :tfu = 3 THEN p.profav ELSE p.proesp END,
+                                NULL), 0) = 0,
                    1, 0) AS total,
                IIF(c.calpro < 9000 AND p.procod IS NOT NULL, 1, 0) AS base,
                p.proiap, p.proidt, p.procdc, p.proirf, p.prordr, p.proird, p.proife, p.prosfa
         FROM cal c
-        JOIN emp e ON e.empcod = c.calemp
-        LEFT JOIN pro r ON r.empreg = e.empreg AND r.procod = c.calpro
-        LEFT JOIN pro p ON p.empreg = e.empreg
-         AND p.procod = COALESCE(r.procod, IIF(c.calpro BETWEEN 1001 AND 1999, c.calpro - 1000, c.calpro))
-        WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp) s
+        LEFT JOIN pro p ON p.empreg = :empreg
+         AND p.procod = IIF(c.calpro BETWEEN 1001 AND 1999 AND NOT EXISTS (SELECT 1 FROM pro r
+                                                                          WHERE r.empreg = :empreg
+                                                                            AND r.procod = c.calpro),
+                            c.calpro - 1000, c.calpro)
+        WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp AND :tememp = 1) s
   INTO :proventos, :descontos, :binss, :binss13, :b9020, :b9021, :b9023, :b9030, :dep,
        :e9011, :e9012, :e9020, :e9021, :e9023, :e9030, :bfgts, :bfgts13, :vinss, :vinss13, :salmat, :sfamilia;
   b9020 = b9020 - dep;

@@ -2,8 +2,8 @@
 -- and the termination, and the monthly calculation of one worker (CALCULONORMAL: kinds 1 monthly
 -- payroll, 2 fortnightly advance, 5 and 6 the 13th-salary instalments). The walk hands each item code
 -- to the procedures that the rules of the sequence's items (table scmregra, filled by
--- data/050_calculation_dispatch.sql) name for it, through CALC_REGRASDOITEM, a procedure written from
--- that table (SP_ESCREVERDESPACHO) when the database is created and again whenever the table changes;
+-- data/050_calculation_dispatch.sql) name for it: the walk is written from that table
+-- (SP_ESCREVERDESPACHO) when the database is created and again whenever the table changes;
 -- the items land in cal, the contribution bases in basefgts and the averages of the 13th salary in med.
 -- Amounts are NUMERIC with four decimals; item values are rounded to cents (ROUND: halves away from zero).
 
@@ -11,7 +11,7 @@ CREATE EXCEPTION ex_regra_sem_procedimento 'A regra de um item da sequência de 
 
 SET TERM ^ ;
 
--- One line of scmregra whose procedure the database did not have when CALC_REGRASDOITEM was written:
+-- One line of scmregra whose procedure the database did not have when CALCULARSEQUENCIA was written:
 -- the procedure is looked up now and called through a statement built from the line, or the
 -- calculation stops with a message naming the item and the procedure. The procedure's name and
 -- arguments come only from scmregra, whose checks admit plain names and the walk's own values.
@@ -47,12 +47,16 @@ BEGIN
      ultimodiatrabalhado := :ultimodiatrabalhado);
 END^
 
--- Writes CALC_REGRASDOITEM from the lines of scmregra as they stand: for an item code, every line that
--- names it (or, when none names it, the line of every other code) whose kind, worker kind and worker
--- field conditions hold runs its procedure with (emp, cod, mac, esp, grava) and the line's further
--- arguments, in the order of the lines; a procedure that returns values is read to its end. Each line
--- is a plain call, so the walk neither reads the table nor builds a statement per item; a line whose
--- procedure is missing (or whose arguments are not the walk's values) goes through CALC_REGRADINAMICA.
+-- Writes the walk, CALCULARSEQUENCIA (emp, kind read, kind written, worker, month, last day worked and the
+-- days of the month), from the lines of scmregra as they stand: the employer's sequence (scm) item by
+-- item, and for each item code every line that names it (or, when none names it, the line of every
+-- other code) whose kind, worker kind and worker field conditions hold runs its procedure with (emp,
+-- cod, mac, esp, grava) and the line's further arguments, in the order of the lines; a procedure that
+-- returns values is read to its end. The worker's kind and the fields the conditions read are read once
+-- per walk. Each line is a plain call inside the walk, so the walk neither reads the table nor builds a
+-- statement per item, nor opens a procedure per item only to choose the rules (that cost as much as a
+-- rule that finds nothing to do); a line whose procedure is missing (or whose arguments are not the
+-- walk's values) goes through CALC_REGRADINAMICA. The caller owns the transaction.
 -- The named codes fall into blocks of codes that touch or overlap (1-3, 14-19, 500-600, ...): an item
 -- is tested against the groups of blocks and then the blocks of its group, and only the lines of its
 -- block are tested further, so an item meets a handful of comparisons instead of every line of the
@@ -181,16 +185,41 @@ BEGIN
     corpo = corpo || '  IF (nomeado = 0) THEN' || lf || '  BEGIN' || lf || outros || '  END' || lf;
 
   EXECUTE STATEMENT
-    'CREATE OR ALTER PROCEDURE calc_regrasdoitem (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, ' ||
-    'grava INTEGER, item INTEGER, tfu SMALLINT, anu INTEGER, bie INTEGER, tri INTEGER, qui INTEGER, ' ||
-    'hat INTEGER, pva NUMERIC(18,4), diastrabalhados NUMERIC(18,4), diasdeferias NUMERIC(18,4), ' ||
-    'diasafastado NUMERIC(18,4), afastamentodomes NUMERIC(18,4), diasmaternidade NUMERIC(18,4), ' ||
-    'ultimodiatrabalhado DATE)' || lf ||
+    'CREATE OR ALTER PROCEDURE calcularsequencia (emp_cod INTEGER, esp_cal INTEGER, gravarpara INTEGER, ' ||
+    'fun_cod INTEGER, meseano DATE, ultimodiatrabalhado DATE, diastrabalhados NUMERIC(18,4), ' ||
+    'diasdeferias NUMERIC(18,4), diasafastado NUMERIC(18,4), afastamentodomes NUMERIC(18,4), ' ||
+    'diasmaternidade NUMERIC(18,4))' || lf ||
     'AS' || lf ||
-    'DECLARE nomeado SMALLINT = 0;' || lf ||
+    'DECLARE emp INTEGER;' || lf ||
+    'DECLARE cod INTEGER;' || lf ||
+    'DECLARE esp INTEGER;' || lf ||
+    'DECLARE grava INTEGER;' || lf ||
+    'DECLARE mac DATE;' || lf ||
+    'DECLARE tfu SMALLINT;' || lf ||
+    'DECLARE anu INTEGER;' || lf ||
+    'DECLARE bie INTEGER;' || lf ||
+    'DECLARE tri INTEGER;' || lf ||
+    'DECLARE qui INTEGER;' || lf ||
+    'DECLARE hat INTEGER;' || lf ||
+    'DECLARE pva NUMERIC(18,4);' || lf ||
+    'DECLARE item INTEGER;' || lf ||
+    'DECLARE nomeado SMALLINT;' || lf ||
     'DECLARE linhas INTEGER;' || lf ||
     'BEGIN' || lf ||
+    '  emp = emp_cod;' || lf ||
+    '  cod = fun_cod;' || lf ||
+    '  esp = esp_cal;' || lf ||
+    '  grava = gravarpara;' || lf ||
+    '  mac = DATEADD(1 - EXTRACT(DAY FROM meseano) DAY TO meseano);' || lf ||
+    '  SELECT funtfu, funanu, funbie, funtri, funqui, funhat, funpva FROM fun WHERE funemp = :emp AND funcod = :cod' || lf ||
+    '  INTO :tfu, :anu, :bie, :tri, :qui, :hat, :pva;' || lf ||
+    '  IF (tfu IS NULL) THEN EXIT;' || lf ||
+    '  FOR SELECT s.scmcod FROM scm s JOIN emp e ON e.empreg = s.empreg' || lf ||
+    '      WHERE e.empcod = :emp AND s.scmcod IS NOT NULL ORDER BY s.scmseq INTO :item' || lf ||
+    '  DO' || lf ||
+    '  BEGIN' || lf ||
     corpo ||
+    '  END' || lf ||
     'END';
 END^
 
@@ -205,37 +234,6 @@ CREATE OR ALTER TRIGGER scmregra_despacho FOR scmregra ACTIVE AFTER INSERT OR UP
 AS
 BEGIN
   EXECUTE PROCEDURE sp_escreverdespacho;
-END^
-
--- The employer's calculation sequence for one worker, month and kind, item by item, each code through
--- CALC_REGRASDOITEM with the worker's kind and the fields that the rules' conditions read. The caller
--- owns the transaction.
-CREATE OR ALTER PROCEDURE calcularsequencia (emp_cod INTEGER, esp_cal INTEGER, gravarpara INTEGER, fun_cod INTEGER,
-                                             meseano DATE, ultimodiatrabalhado DATE,
-                                             diastrabalhados NUMERIC(18,4), diasdeferias NUMERIC(18,4),
-                                             diasafastado NUMERIC(18,4), afastamentodomes NUMERIC(18,4),
-                                             diasmaternidade NUMERIC(18,4))
-AS
-DECLARE mac DATE;
-DECLARE tfu SMALLINT;
-DECLARE anu INTEGER;
-DECLARE bie INTEGER;
-DECLARE tri INTEGER;
-DECLARE qui INTEGER;
-DECLARE hat INTEGER;
-DECLARE pva NUMERIC(18,4);
-DECLARE item INTEGER;
-BEGIN
-  mac = DATEADD(1 - EXTRACT(DAY FROM meseano) DAY TO meseano);
-  SELECT funtfu, funanu, funbie, funtri, funqui, funhat, funpva FROM fun WHERE funemp = :emp_cod AND funcod = :fun_cod
-  INTO :tfu, :anu, :bie, :tri, :qui, :hat, :pva;
-  IF (tfu IS NULL) THEN EXIT;
-  FOR SELECT s.scmcod FROM scm s JOIN emp e ON e.empreg = s.empreg
-      WHERE e.empcod = :emp_cod AND s.scmcod IS NOT NULL ORDER BY s.scmseq INTO :item
-  DO
-    EXECUTE PROCEDURE calc_regrasdoitem (:emp_cod, :fun_cod, :mac, :esp_cal, :gravarpara, :item, :tfu, :anu, :bie,
-                                         :tri, :qui, :hat, :pva, :diastrabalhados, :diasdeferias, :diasafastado,
-                                         :afastamentodomes, :diasmaternidade, :ultimodiatrabalhado);
 END^
 
 -- One worker's calculation of a month and kind (1 monthly, 2 fortnightly advance, 5 and 6 the 13th
@@ -278,7 +276,7 @@ BEGIN
 
   EXECUTE PROCEDURE calc_fgts (:emp, :cod, :mac, :esp);
   EXECUTE PROCEDURE calc_totais (:emp, :cod, :mac, :esp);
-  EXECUTE PROCEDURE calc_controledodecimo (:emp, :cod, :mac, :esp);
+  IF (esp IN (5, 6)) THEN EXECUTE PROCEDURE calc_controledodecimo (:emp, :cod, :mac, :esp);
   -- The CPMF of the net pay, after the sequence and its totals.
   IF (EXISTS (SELECT 1 FROM emp WHERE empcod = :emp AND empcpm > 0)) THEN
     EXECUTE PROCEDURE calc_cpmf (:emp, :cod, :mac, :esp, :esp);

@@ -94,3 +94,41 @@ TEST(Connection, EndReadEndsTheReadingTransaction) {
     EXPECT_FALSE(c.inTransaction());
     EXPECT_EQ(db.scalar("select list(a) from t"), "5") << "a write outside a write transaction is undone";
 }
+
+// The kept statements run again and again in turn, in one transaction and past its commit: a procedure's
+// execution and a write with "returning" (no cursor), a select and a selectable procedure (a cursor the
+// next execution must close first), each giving its own rows every time.
+TEST(Connection, KeptStatementsWithAndWithoutACursorRunInTurn) {
+    TempDatabase db;
+    db.exec("create table t (a integer)");
+    db.exec("create procedure dobro (n integer) returns (d integer) as begin d = 2 * n; end");
+    db.exec("create procedure ate (n integer) returns (i integer) as begin i = 1; "
+            "while (i <= n) do begin suspend; i = i + 1; end end");
+    Connection c("zco-cursors");
+    c.open(db.settings());
+    Dataset dobro(c), inserir(c), somar(c), contar(c);
+    dobro.setSql("execute procedure dobro (:n)");
+    inserir.setSql("insert into t values (:a) returning a");
+    somar.setSql("select count(*) as n, sum(a) as s from t");
+    contar.setSql("select i from ate (:n)");
+    int soma = 0;
+    for (int vez = 1; vez <= 2; ++vez) {
+        c.ensureTransaction();
+        for (int i = 1; i <= 4; ++i) {
+            dobro.setParam("n", i);
+            dobro.open();
+            ASSERT_EQ(dobro.field("d").asInteger(), 2 * i);
+            inserir.setParam("a", 10 * i);
+            inserir.exec();
+            EXPECT_EQ(inserir.field("a").asInteger(), 10 * i);
+            soma += 10 * i;
+            somar.open();
+            EXPECT_EQ(somar.field("s").asInteger(), soma);
+            contar.setParam("n", i);
+            contar.open();
+            EXPECT_EQ(contar.recordCount(), i) << "vez " << vez;
+        }
+        c.commit();
+    }
+    EXPECT_EQ(db.scalar("select sum(a) from t"), "200");
+}

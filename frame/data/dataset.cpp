@@ -459,6 +459,7 @@ void Dataset::run(bool wantRows, int* affected) {
     }
     q.finish();
     columns_ = columns;
+    columnIndexes_.clear();
     rows_ = rows;
     if (wantRows || !columns_.isEmpty()) open_ = true;
 }
@@ -497,6 +498,7 @@ void Dataset::close() {
     open_ = false;
     rows_.clear();
     columns_.clear();
+    columnIndexes_.clear();
     row_ = -1;
     eof_ = bof_ = true;
     if (wasOpen) {
@@ -556,6 +558,7 @@ void Dataset::openRows(const QVector<ResultColumn>& columns, const QVector<QVect
     const int oldRow = open_ ? row_ : 0;
     if (open_) keyOfCurrentRow(keys, keyValues);
     columns_ = columns;
+    columnIndexes_.clear();
     rows_ = rows;
     for (auto& r : rows_)
         r.resize(columns_.size());
@@ -668,9 +671,12 @@ QString Dataset::columnName(int column) const {
 }
 
 int Dataset::columnIndex(const QString& name) const {
-    for (int c = 0; c < columns_.size(); ++c)
-        if (columns_[c].name.compare(name.trimmed(), Qt::CaseInsensitive) == 0) return c;
-    return -1;
+    // The routines read a row's fields by name, dozens of times per row of a run: the names are
+    // indexed once per set of columns (the first of two equal names wins, as a reading in order finds).
+    if (columnIndexes_.isEmpty())
+        for (int c = columns_.size() - 1; c >= 0; --c)
+            columnIndexes_.insert(columns_[c].name.toLower(), c);
+    return columnIndexes_.value(name.trimmed().toLower(), -1);
 }
 
 QVariant Dataset::value(int row, int column) const {

@@ -3,6 +3,7 @@
 #include "frame/data/money.h"
 
 #include <QDate>
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
@@ -183,6 +184,7 @@ private:
     Lines sql_;
     std::map<QString, QVariant> params_; // lower-case names
     QVector<Column> columns_;
+    mutable QHash<QString, int> columnIndexes_; // lower-case names, built on first look (columnIndex)
     QVector<QVector<QVariant>> rows_;
     std::map<QString, QString> displayFormats_;
     std::map<QString, std::function<QString(const Field&)>> displayTexts_;

@@ -322,36 +322,19 @@ void abrircalculosdoselecionado() {
 }
 
 namespace {
-// The columns of the datasets a run reads by name, whose columns stay as they are until it ends: each
-// name is looked up once (the dataset's own look compares it with every column in turn, some forty
-// looks per worker over the selection's hundred and twenty columns). A name is known by its literal.
-class Colunas {
-public:
-    int de(const Dataset& d, const char* nome) {
-        const QPair<const void*, const void*> chave(&d, nome);
-        const auto achada = posicoes_.constFind(chave);
-        if (achada != posicoes_.constEnd()) return *achada;
-        const int coluna = d.columnIndex(QString::fromLatin1(nome));
-        if (coluna < 0) d.field(QString::fromLatin1(nome)); // throws, naming the column
-        posicoes_.insert(chave, coluna);
-        return coluna;
-    }
-
-private:
-    QHash<QPair<const void*, const void*>, int> posicoes_;
-};
-
 // One row of a dataset read by name; a worker without a row reads nulls, as an empty dataset does.
 class Linha {
 public:
-    Linha(const Dataset& d, int row, Colunas& colunas)
-        : d_(d), row_(row < 0 ? std::numeric_limits<int>::max() : row), colunas_(colunas) {}
-    Field field(const char* nome) const { return Field(&d_, colunas_.de(d_, nome), row_); }
+    Linha(const Dataset& d, int row) : d_(d), row_(row < 0 ? std::numeric_limits<int>::max() : row) {}
+    Field field(const char* nome) const {
+        const int coluna = d_.columnIndex(QString::fromLatin1(nome));
+        if (coluna < 0) return d_.field(QString::fromLatin1(nome)); // throws, naming the column
+        return Field(&d_, coluna, row_);
+    }
 
 private:
     const Dataset& d_;
     int row_;
-    Colunas& colunas_;
 };
 
 using Chave = QPair<int, int>; // establishment, worker
@@ -380,15 +363,14 @@ public:
                   {"ano", primeirodiadomes(o.inicio).year()}});
         indexar(leituras, "funemp", "funcod", linhadaleitura);
     }
-    Linha periodo(const Chave& k) const { return Linha(periodos, linhadoperiodo.value(k, -1), colunas); }
-    Linha leitura(const Chave& k) const { return Linha(leituras, linhadaleitura.value(k, -1), colunas); }
+    Linha periodo(const Chave& k) const { return Linha(periodos, linhadoperiodo.value(k, -1)); }
+    Linha leitura(const Chave& k) const { return Linha(leituras, linhadaleitura.value(k, -1)); }
     // The worker's other periods, latest first: their first row and count.
     QPair<int, int> outrosperiodos(const Chave& k) const { return linhasdosoutros.value(k, {0, 0}); }
 
     Dataset periodos;
     Dataset outros;
     Dataset leituras;
-    mutable Colunas colunas;
 
 private:
     static void indexar(const Dataset& d, const char* emp, const char* cod, QHash<Chave, int>& linhas) {
@@ -419,11 +401,6 @@ private:
     void log(const QString& texto);
     bool calcularofuncionario(); // false when refused (logged)
     EntradasDasFerias entradas(int adiantamento, int periodo, bool coletivo, const QDate& mes) const;
-    // A column of the selected worker's row.
-    Field campo(const char* nome) const {
-        const Dataset& f = dm2->funcionarios;
-        return Field(&f, leituras_.colunas.de(f, nome));
-    }
 
     const OpcoesDaColetiva& o_;
     std::function<void(const EntradasDasFerias&)> rotina_;
@@ -493,15 +470,16 @@ ResultadoDaColetiva Coletiva::processar() {
 }
 
 bool Coletiva::calcularofuncionario() {
+    const Dataset& f = dm2->funcionarios;
     const QDate competencia = atual().competenciaatual;
-    const int empresa = int(campo("funemp").asInteger());
-    const int cod = int(campo("funcod").asInteger());
+    const int empresa = int(f.field("funemp").asInteger());
+    const int cod = int(f.field("funcod").asInteger());
     const Chave chave(empresa, cod);
     const Linha c = leituras_.periodo(chave);
     const Linha l = leituras_.leitura(chave);
-    const QDate ipa = campo("feripa").asDate(), fpa = campo("ferfpa").asDate();
+    const QDate ipa = f.field("feripa").asDate(), fpa = f.field("ferfpa").asDate();
     const QDate s1 = c.field("ferig1").asDate();
-    const QDate funmac = campo("funmac").asDate();
+    const QDate funmac = f.field("funmac").asDate();
 
     // 1. The enjoyment period of the run.
     int periodo = 1;
@@ -528,7 +506,7 @@ bool Coletiva::calcularofuncionario() {
         return false;
     }
     // 3. A collective vacation before the first year of service.
-    const QDate admissao = campo("funadm").asDate();
+    const QDate admissao = f.field("funadm").asDate();
     const bool coletivo = admissao.isValid() && o_.inicio < fimdoprazo(admissao, 12);
     // 4. A start in the next month brings the competence's monthly data first when it has none.
     if (o_.inicio > ultimodiadomes(competencia)) {
@@ -567,7 +545,7 @@ bool Coletiva::calcularofuncionario() {
         const auto [primeira, quantas] = leituras_.outrosperiodos(chave);
         bool dentro = false;
         for (int r = primeira; r < primeira + quantas; ++r) {
-            const Linha o(q, r, leituras_.colunas);
+            const Linha o(q, r);
             if (o.field("feripa").asDate() == ipa || !temdata(o.field("ferig1").asDate())) continue;
             const QDate fg1 = o.field("ferfg1").asDate(), fg2 = o.field("ferfg2").asDate();
             if (fg1.isValid() && o_.inicio <= fg1 && fg1 <= o_.fim) {
@@ -597,7 +575,7 @@ bool Coletiva::calcularofuncionario() {
     // 10.
     a_ = l.field("faltas").asMoney();
     // 11. The entitlement, as the individual calculation counts it, without questions.
-    const int regime = int(campo("funrfe").asInteger());
+    const int regime = int(f.field("funrfe").asInteger());
     auto linhadodireito = [&](Money direito) {
         log("Funcionário Com Direito a " + QString("%1").arg(direito.format(",0.00"), 6) +
             " Dias No Período. O Período Gozado+Gozo Informado Tem " +
@@ -608,7 +586,7 @@ bool Coletiva::calcularofuncionario() {
     if (regime == 0) {
         const int semdireito = int(l.field("mesessemdireito").asInteger());
         if (semdireito > 0) {
-            mensagem("Cálculo de Férias", "PARA CONHECIMENTO\r\r" + campo("funnom").asString().trimmed() +
+            mensagem("Cálculo de Férias", "PARA CONHECIMENTO\r\r" + f.field("funnom").asString().trimmed() +
                                               "\rColaborador Com " + QString::number(semdireito) +
                                               " Mêses de Férias Descontadas Por Afastamento");
             meses = std::max(0, meses - semdireito);
@@ -683,38 +661,39 @@ bool Coletiva::calcularofuncionario() {
 }
 
 EntradasDasFerias Coletiva::entradas(int adiantamento, int periodo, bool coletivo, const QDate& mes) const {
-    auto inteiro = [this](const char* c) { return int(campo(c).asInteger()); };
+    const Dataset& f = dm2->funcionarios;
+    auto inteiro = [](const Dataset& ds, const char* c) { return int(ds.field(c).asInteger()); };
     EntradasDasFerias e;
     e.empresa = atual().empresaatual;
-    e.funcionario = inteiro("funcod");
+    e.funcionario = inteiro(f, "funcod");
     e.adiantamentodecimo = adiantamento;
     e.periodo = periodo;
     e.dmemed = d_.dmemed;
     e.dmemme = d_.dmemme;
-    e.funftr = inteiro("funftr");
+    e.funftr = inteiro(f, "funftr");
     e.diasdeabono = Money::fromInt(o_.abono);
     // The selected row's own values.
-    e.funpcc = inteiro("funpcc");
-    e.funcon = inteiro("funcon");
-    e.funtfu = inteiro("funtfu");
-    e.tomtip = inteiro("tomtip");
-    e.funpag = inteiro("funpag");
-    e.funsin = inteiro("funsin");
-    e.funrfe = inteiro("funrfe");
-    e.functa = campo("functa").asString();
-    e.centro = campo("centro").asString();
+    e.funpcc = inteiro(f, "funpcc");
+    e.funcon = inteiro(f, "funcon");
+    e.funtfu = inteiro(f, "funtfu");
+    e.tomtip = inteiro(f, "tomtip");
+    e.funpag = inteiro(f, "funpag");
+    e.funsin = inteiro(f, "funsin");
+    e.funrfe = inteiro(f, "funrfe");
+    e.functa = f.field("functa").asString();
+    e.centro = f.field("centro").asString();
     e.pagamentoemdobro = o_.dobro;
     e.dmeudi = d_.dmeudi;
     e.licencaremunerada = coletivo ? 1 : 0;
     e.mes = mes;
-    e.inicioaquisitivo = campo("feripa").asDate();
-    e.fimaquisitivo = campo("ferfpa").asDate();
-    e.admissao = campo("funadm").asDate();
+    e.inicioaquisitivo = f.field("feripa").asDate();
+    e.fimaquisitivo = f.field("ferfpa").asDate();
+    e.admissao = f.field("funadm").asDate();
     e.iniciogozo = o_.inicio;
     e.fimgozo = o_.fim;
     e.pagamento = o_.pagamento;
     e.fimgozoferiados = temdata(o_.fimretorno) ? o_.fimretorno : o_.fim;
-    e.funmac = campo("funmac").asDate();
+    e.funmac = f.field("funmac").asDate();
     e.mediaferiasinformada = o_.mediaferias;
     e.mediadecimoinformada = o_.mediadecimo;
     e.dmesph = d_.dmesph;
@@ -724,7 +703,7 @@ EntradasDasFerias Coletiva::entradas(int adiantamento, int periodo, bool coletiv
     e.diasgozo = g_;
     e.diasfaltas = a_;
     e.diastotais = g2_;
-    e.pisocategoria = campo("sinsmc").asMoney();
+    e.pisocategoria = f.field("sinsmc").asMoney();
     return e;
 }
 } // namespace

@@ -209,7 +209,7 @@ void Dataset::setSql(const QString& text) {
 }
 
 void Dataset::setParam(const QString& name, const QVariant& value) {
-    params_[name.toLower()] = value;
+    params_[name.isLower() ? name : name.toLower()] = value;
 }
 
 void Dataset::setParam(const QString& name, const QDate& value) {
@@ -228,7 +228,26 @@ struct StatementTemplate {
     QStringList names;  // lower-case
     QStringList spelled; // ":Name" as written, kept when no value is given
     bool isBlock = false;
+    Dataset::StatementKind kind;
 };
+
+// What a text does, read from its start (and a plain select's locking clauses) once per text.
+Dataset::StatementKind kindOf(const QString& sql) {
+    static const QRegularExpression leitura(QStringLiteral("^\\s*(select|with)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression bloqueio(QStringLiteral("\\bfor\\s+update\\b|\\bwith\\s+lock\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression esquema(
+        QStringLiteral("^\\s*(create|alter|drop|recreate|comment|grant|revoke|declare)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression cursor(QStringLiteral("^\\s*(select|with|execute\\s+block)\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    Dataset::StatementKind k;
+    k.readOnly = leitura.match(sql).hasMatch() && !bloqueio.match(sql).hasMatch();
+    k.changesSchema = esquema.match(sql).hasMatch();
+    k.singleRow = !cursor.match(sql).hasMatch();
+    return k;
+}
 
 StatementTemplate templateOf(const QString& sql) {
     static const QRegularExpression executeBlock(QStringLiteral("^\\s*execute\\s+block\\b"),
@@ -238,6 +257,7 @@ StatementTemplate templateOf(const QString& sql) {
     int depth = 0;
     StatementTemplate out;
     out.isBlock = isBlock;
+    out.kind = kindOf(sql);
     QString piece;
     const qsizetype n = sql.size();
     qsizetype i = 0;
@@ -328,6 +348,7 @@ Dataset::Prepared Dataset::prepared() const {
     }
     const StatementTemplate& t = **found;
     Prepared out;
+    out.kind = t.kind;
     out.sql.reserve(sql.size() + 16);
     for (qsizetype k = 0; k < t.names.size(); ++k) {
         out.sql += t.pieces[k];
@@ -355,11 +376,7 @@ Dataset::Prepared Dataset::prepared() const {
 void Dataset::run(bool wantRows, int* affected) {
     const Prepared p = prepared();
     // A plain select reads; anything else (including "select ... for update" and blocks) may write.
-    static const QRegularExpression leitura(QStringLiteral("^\\s*(select|with)\\b"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression bloqueio(QStringLiteral("\\bfor\\s+update\\b|\\bwith\\s+lock\\b"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    const bool soLeitura = leitura.match(p.sql).hasMatch() && !bloqueio.match(p.sql).hasMatch();
+    const bool soLeitura = p.kind.readOnly;
     if (!soLeitura) {
         connection_.ensureTransaction();
         connection_.markWritten();
@@ -380,10 +397,7 @@ void Dataset::run(bool wantRows, int* affected) {
     QList<ValorEnviado> enviados;
     for (const auto& [nome, valor] : params_)
         enviados.append(ValorEnviado{nome, valor});
-    static const QRegularExpression esquema(
-        QStringLiteral("^\\s*(create|alter|drop|recreate|comment|grant|revoke|declare)\\b"),
-        QRegularExpression::CaseInsensitiveOption);
-    const bool mudaesquema = esquema.match(p.sql).hasMatch();
+    const bool mudaesquema = p.kind.changesSchema;
     if (mudaesquema) {
         connection_.statementColumns().clear();
         connection_.forgetStatements();
@@ -425,9 +439,7 @@ void Dataset::run(bool wantRows, int* affected) {
     if (!columns.isEmpty()) {
         // "insert/update/delete ... returning" and "execute procedure" give one row, which the driver
         // would hand over again on every next().
-        static const QRegularExpression cursor(QStringLiteral("^\\s*(select|with|execute\\s+block)\\b"),
-                                               QRegularExpression::CaseInsensitiveOption);
-        const bool singleRow = !cursor.match(p.sql).hasMatch();
+        const bool singleRow = p.kind.singleRow;
         while ((!singleRow || rows.isEmpty()) && q.next()) {
             QVector<QVariant> values(columns.size());
             for (int c = 0; c < columns.size(); ++c) {
@@ -458,8 +470,9 @@ void Dataset::run(bool wantRows, int* affected) {
         }
     }
     q.finish();
+    // A text run again gives the columns kept for it, the same vector: their index of names stays.
+    if (columns.isEmpty() || columns.constData() != columns_.constData()) columnIndexes_.clear();
     columns_ = columns;
-    columnIndexes_.clear();
     rows_ = rows;
     if (wantRows || !columns_.isEmpty()) open_ = true;
 }
@@ -676,6 +689,8 @@ int Dataset::columnIndex(const QString& name) const {
     if (columnIndexes_.isEmpty())
         for (int c = columns_.size() - 1; c >= 0; --c)
             columnIndexes_.insert(columns_[c].name.toLower(), c);
+    const auto asWritten = columnIndexes_.constFind(name);
+    if (asWritten != columnIndexes_.constEnd()) return *asWritten;
     return columnIndexes_.value(name.trimmed().toLower(), -1);
 }
 

@@ -154,9 +154,17 @@ public:
     void removeRow(int row);
 
     // Exposed for tests and diagnostics: the statement as sent, with its values in order.
+    // A plain select reads (anything else may write, "select ... for update" and blocks too); a text that
+    // changes the schema is never kept prepared; all but selects and blocks give at most one row.
+    struct StatementKind {
+        bool readOnly = false;
+        bool changesSchema = false;
+        bool singleRow = false;
+    };
     struct Prepared {
         QString sql;
         QVariantList values;
+        StatementKind kind;
     };
     Prepared prepared() const;
 

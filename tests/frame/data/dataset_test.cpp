@@ -560,3 +560,27 @@ TEST_F(DatasetTest, TheSameTextReadsTheColumnsOfAChangedTable) {
     EXPECT_TRUE(q.hasField("apelido"));
     EXPECT_EQ(q.field("nome").asString(), "ANA");
 }
+
+TEST_F(DatasetTest, FieldsAreFoundByNameAfterEachTextAndEachRunOfIt) {
+    // One dataset runs two texts whose columns stand in other places, each twice: a name finds its
+    // column of the text that ran last, as written, in capitals or with spaces around it.
+    const QString first = "select cod, nome from people where emp = :emp and cod = :cod";
+    const QString second = "select nome, emp, cod from people where emp = :emp and cod = :cod";
+    Dataset q(zco);
+    for (int round = 0; round < 2; ++round) {
+        q.setSql(first);
+        q.setParam("emp", 1);
+        q.setParam("COD", 2);
+        q.open();
+        EXPECT_EQ(q.field("nome").asString(), "BRUNO");
+        EXPECT_EQ(q.field(" Cod ").asInteger(), 2);
+        EXPECT_FALSE(q.hasField("emp"));
+        q.setSql(second);
+        q.setParam("emp", 2);
+        q.setParam("cod", 1);
+        q.open();
+        EXPECT_EQ(q.field("NOME").asString(), "ANA MARIA");
+        EXPECT_EQ(q.field("emp").asInteger(), 2);
+        EXPECT_EQ(q.columnIndex("cod"), 2);
+    }
+}

@@ -70,6 +70,10 @@ CREATE OR ALTER FUNCTION fn_textodias (valor NUMERIC(18,4)) RETURNS VARCHAR(30)
 AS
 BEGIN
   IF (valor IS NULL OR ROUND(valor, 2) = 0) THEN RETURN '0,00';
+  -- Below a thousand (nearly every one) the text is the number's own with a comma, as fn_referencia
+  -- writes it, without the call.
+  IF (valor >= 0.005 AND valor < 999.995) THEN
+    RETURN REPLACE(CAST(CAST(ROUND(valor, 2) AS NUMERIC(18,2)) AS VARCHAR(24)), '.', ',');
   RETURN fn_referencia(valor, 0);
 END^
 
@@ -150,7 +154,6 @@ DECLARE valor NUMERIC(18,4);
 DECLARE dref VARCHAR(20);
 DECLARE dnom VARCHAR(40);
 DECLARE dpcc INTEGER;
-DECLARE achou SMALLINT;
 DECLARE nacompetencia SMALLINT;
 DECLARE r INTEGER;
 DECLARE empreg INTEGER;
@@ -437,59 +440,60 @@ BEGIN
     END
   END
 
-  -- 17: the worker's other typed vacation entries.
-  FOR SELECT digpro, digpcc, digqtd, dighrs, digval, digref, dignom FROM dig
-      WHERE digemp = :emp AND digcod = :cod AND digmac = :mes AND digesp = 3
-        AND digpro NOT IN (9, 13, 20, 37, 38, 45, 69, 75, 76, 77, 78, 5001, 5002, 5003, 5004, 5010, 5017, 5022)
-      ORDER BY digpro
-      INTO :item, :dpcc, :quantidade, :horas, :digitado, :dref, :dnom
-  DO
-  BEGIN
-    fixo = 0;
-    percentual = 0;
-    SELECT proval, propct FROM pro WHERE empreg = :empregador AND procod = :item INTO :fixo, :percentual;
-    fixo = COALESCE(fixo, 0);
-    percentual = COALESCE(percentual, 0);
-    referencia = '';
-    sufixo = '';
-    valor = 0;
-    IF (quantidade > 0) THEN
+  -- 17: the worker's other typed vacation entries (none without any typed vacation entry in the month).
+  IF (comdigitadas = 1) THEN
+    FOR SELECT digpro, digpcc, digqtd, dighrs, digval, digref, dignom FROM dig
+        WHERE digemp = :emp AND digcod = :cod AND digmac = :mes AND digesp = 3
+          AND digpro NOT IN (9, 13, 20, 37, 38, 45, 69, 75, 76, 77, 78, 5001, 5002, 5003, 5004, 5010, 5017, 5022)
+        ORDER BY digpro
+        INTO :item, :dpcc, :quantidade, :horas, :digitado, :dref, :dnom
+    DO
     BEGIN
-      referencia = fn_textodias(quantidade);
-      IF (fixo > 0) THEN
-      BEGIN
-        sufixo = 'Q';
-        valor = ROUND(fixo * quantidade, 2);
-      END
-      ELSE
-      BEGIN
-        sufixo = 'D';
-        valor = ROUND(dmespd * quantidade, 2);
-      END
-    END
-    ELSE IF (horas > 0) THEN
-    BEGIN
-      -- hours and minutes: 7.75 hours read 7,45
-      inteiras = TRUNC(horas);
-      referencia = fn_textodias(inteiras + fn_dividirpar(fn_multiplicarpar(horas - inteiras, 60), 100));
-      sufixo = 'H';
-      valor = ROUND(horas * dmesph, 2);
-    END
-    ELSE IF (digitado > 0) THEN
-    BEGIN
-      referencia = '0,00';
-      sufixo = '$';
-      valor = ROUND(digitado, 2);
-    END
-    IF (TRIM(COALESCE(dref, '')) <> '') THEN
-    BEGIN
-      referencia = TRIM(dref);
+      fixo = 0;
+      percentual = 0;
+      SELECT proval, propct FROM pro WHERE empreg = :empregador AND procod = :item INTO :fixo, :percentual;
+      fixo = COALESCE(fixo, 0);
+      percentual = COALESCE(percentual, 0);
+      referencia = '';
       sufixo = '';
+      valor = 0;
+      IF (quantidade > 0) THEN
+      BEGIN
+        referencia = fn_textodias(quantidade);
+        IF (fixo > 0) THEN
+        BEGIN
+          sufixo = 'Q';
+          valor = ROUND(fixo * quantidade, 2);
+        END
+        ELSE
+        BEGIN
+          sufixo = 'D';
+          valor = ROUND(dmespd * quantidade, 2);
+        END
+      END
+      ELSE IF (horas > 0) THEN
+      BEGIN
+        -- hours and minutes: 7.75 hours read 7,45
+        inteiras = TRUNC(horas);
+        referencia = fn_textodias(inteiras + fn_dividirpar(fn_multiplicarpar(horas - inteiras, 60), 100));
+        sufixo = 'H';
+        valor = ROUND(horas * dmesph, 2);
+      END
+      ELSE IF (digitado > 0) THEN
+      BEGIN
+        referencia = '0,00';
+        sufixo = '$';
+        valor = ROUND(digitado, 2);
+      END
+      IF (TRIM(COALESCE(dref, '')) <> '') THEN
+      BEGIN
+        referencia = TRIM(dref);
+        sufixo = '';
+      END
+      IF (valor > 0) THEN
+        EXECUTE PROCEDURE calc_gravaritem (emp, cod, mes, 3, item, dpcc, 0, sufixo, valor, horas, quantidade,
+                                           percentual, 1, dnom, per, ipa, con, competencia, referencia);
     END
-    IF (valor > 0) THEN
-      EXECUTE PROCEDURE calc_gravaritem (emp, cod, mes, 3, item, dpcc, 0, sufixo, valor, horas, quantidade,
-                                         percentual, 1, dnom, per, ipa, con, competencia, referencia);
-  END
 
   -- 18: contributions and taxes of the vacation.
   EXECUTE PROCEDURE calc_inss (:emp, :cod, :mes, 3, 3, :per, :ipa, :con, :competencia);

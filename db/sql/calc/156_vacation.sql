@@ -593,18 +593,24 @@ BEGIN
   FOR SELECT funemp, funcod, feripa, ferfpa FROM calcfe INTO :funemp, :funcod, :ipa, :fpa
   DO
   BEGIN
-    afastado = IIF(EXISTS (SELECT 1 FROM faf
-                           WHERE funemp = :funemp AND funcod = :funcod AND ativo = 1
-                             AND ((funret IS NULL AND funafa <= :fim)
-                               OR (funret IS NOT NULL AND funafa >= :inicio AND funafa <= :fim)
-                               OR (funret IS NOT NULL AND :inicio >= funafa AND :fim <= funret)
-                               OR (funret IS NOT NULL AND funret >= :inicio AND funret <= :fim))), 1, 0);
+    -- Most workers have no leave at all: one look spares them both readings of their leaves.
+    afastado = 0;
+    mesessemdireito = 0;
+    IF (EXISTS (SELECT 1 FROM faf WHERE funemp = :funemp AND funcod = :funcod AND ativo = 1)) THEN
+    BEGIN
+      afastado = IIF(EXISTS (SELECT 1 FROM faf
+                             WHERE funemp = :funemp AND funcod = :funcod AND ativo = 1
+                               AND ((funret IS NULL AND funafa <= :fim)
+                                 OR (funret IS NOT NULL AND funafa >= :inicio AND funafa <= :fim)
+                                 OR (funret IS NOT NULL AND :inicio >= funafa AND :fim <= funret)
+                                 OR (funret IS NOT NULL AND funret >= :inicio AND funret <= :fim))), 1, 0);
+      EXECUTE PROCEDURE mesesdeafastamento (:funemp, :funcod, :ipa, :fpa) RETURNING_VALUES :mesessemdireito;
+    END
     faltas = NULL;
     janelaini = NULL;
     janelafin = NULL;
     SELECT dias, ini, fin FROM calc_faltasdoperiodo (:funemp, :funcod, :ipa, :fpa)
     INTO :faltas, :janelaini, :janelafin;
-    EXECUTE PROCEDURE mesesdeafastamento (:funemp, :funcod, :ipa, :fpa) RETURNING_VALUES :mesessemdireito;
     temdados = IIF(EXISTS (SELECT 1 FROM dme WHERE dmeemp = :funemp AND dmecod = :funcod
                                                AND dmemac = :competencia), 1, 0);
     primeiraparcela = IIF(EXISTS (SELECT 1 FROM cal WHERE calemp = :funemp AND calcod = :funcod

@@ -793,7 +793,7 @@ BEGIN
         SELECT valor FROM calc_deducoeslegais (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp) INTO :legais;
         SELECT total FROM calc_totalitem (:emp, :cod, :mac, 3, 5003, NULL, NULL, :con, :cmp) INTO :retido;
         IF (EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp
-                      AND calpro IN (9, 37))) THEN
+                      AND calpro BETWEEN 9 AND 37 AND calpro IN (9, 37))) THEN
         BEGIN
           SELECT imposto, aliquota FROM calc_impostoferias (:mac, :base, :legais) INTO :impostoa, :taxaa;
           v = MAXVALUE(impostoa, retido);
@@ -891,7 +891,8 @@ BEGIN
     base = base + COALESCE(dep, 0);
     SELECT COALESCE(SUM(IIF(calpro = 9022, calval, 0)), 0), COALESCE(SUM(IIF(calpro = 5022, calval, 0)), 0)
     FROM cal
-    WHERE calemp = :emp AND calcod = :cod AND calmac = :mesrescisao AND calesp = 4 AND calpro IN (9022, 5022)
+    WHERE calemp = :emp AND calcod = :cod AND calmac = :mesrescisao AND calesp = 4 AND calpro BETWEEN 5022 AND 9022
+      AND calpro IN (9022, 5022)
     INTO :anterior, :retido;
   END
   IF (itembase = 9022 AND base > 0) THEN

@@ -511,15 +511,15 @@ BEGIN
     SELECT COALESCE(SUM(IIF(calpro = 5010, calval, 0)), 0), COALESCE(SUM(IIF(calpro = 5017, calval, 0)), 0),
            COALESCE(SUM(IIF(calpro = 9005, calval, 0)), 0)
     FROM rco
-    WHERE calemp = :emp AND calcod = :cod AND calmac = :competencia AND calpro IN (5010, 5017, 9005)
-      AND calesp = 3
+    WHERE calemp = :emp AND calcod = :cod AND calmac = :competencia AND calpro BETWEEN 5010 AND 9005
+      AND calpro IN (5010, 5017, 9005) AND calesp = 3
     INTO :t510, :t517, :liquido;
   ELSE
     SELECT COALESCE(SUM(IIF(calpro = 5010, calval, 0)), 0), COALESCE(SUM(IIF(calpro = 5017, calval, 0)), 0),
            COALESCE(SUM(IIF(calpro = 9005, calval, 0)), 0)
     FROM cal
-    WHERE calemp = :emp AND calcod = :cod AND calmac = :mes AND calpro IN (5010, 5017, 9005) AND calesp = 3
-      AND ferper = :per AND feripa = :ipa
+    WHERE calemp = :emp AND calcod = :cod AND calmac = :mes AND calpro BETWEEN 5010 AND 9005
+      AND calpro IN (5010, 5017, 9005) AND calesp = 3 AND ferper = :per AND feripa = :ipa
     INTO :t510, :t517, :liquido;
   diasdomes = EXTRACT(DAY FROM DATEADD(-1 DAY TO DATEADD(1 MONTH TO
                 DATEADD(1 - EXTRACT(DAY FROM iniciogozo) DAY TO iniciogozo))));

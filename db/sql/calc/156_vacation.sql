@@ -577,9 +577,12 @@ END^
 -- What a collective run reads of each worker of this connection's selection (calcfe) before it
 -- calculates the first: the leave inside the enjoyment (inicio to fim), the absences of the acquisition
 -- period and the window they were counted in, the months without right by long leaves, whether the
--- competence has his monthly data and whether the year of the enjoyment (ano) has a first 13th-salary
--- instalment. No worker's calculation writes what another's reads, so one call serves the run.
-CREATE OR ALTER PROCEDURE calc_leiturasdacoletiva (inicio DATE, fim DATE, competencia DATE, ano INTEGER)
+-- competence has his monthly data (asked only by a run that starts after the competence's month) and
+-- whether the year of the enjoyment (ano) has a first 13th-salary instalment (asked only by a run that
+-- gives the 13th's advance, adiantamento 1); what is not asked is null. No worker's calculation writes what
+-- another's reads, so one call serves the run.
+CREATE OR ALTER PROCEDURE calc_leiturasdacoletiva (inicio DATE, fim DATE, competencia DATE, ano INTEGER,
+                                                   adiantamento SMALLINT)
 RETURNS (funemp INTEGER, funcod INTEGER, afastado SMALLINT, faltas NUMERIC(18,4), janelaini DATE,
          janelafin DATE, mesessemdireito INTEGER, temdados SMALLINT, primeiraparcela SMALLINT)
 AS
@@ -587,9 +590,12 @@ DECLARE ipa DATE;
 DECLARE fpa DATE;
 DECLARE anoini DATE;
 DECLARE anofin DATE;
+DECLARE depois SMALLINT;
 BEGIN
   anoini = CAST(ano || '-01-01' AS DATE);
   anofin = CAST(ano || '-12-31' AS DATE);
+  depois = IIF(inicio > DATEADD(-1 DAY TO DATEADD(1 MONTH TO
+                 DATEADD(1 - EXTRACT(DAY FROM competencia) DAY TO competencia))), 1, 0);
   FOR SELECT funemp, funcod, feripa, ferfpa FROM calcfe INTO :funemp, :funcod, :ipa, :fpa
   DO
   BEGIN
@@ -611,11 +617,15 @@ BEGIN
     janelafin = NULL;
     SELECT dias, ini, fin FROM calc_faltasdoperiodo (:funemp, :funcod, :ipa, :fpa)
     INTO :faltas, :janelaini, :janelafin;
-    temdados = IIF(EXISTS (SELECT 1 FROM dme WHERE dmeemp = :funemp AND dmecod = :funcod
-                                               AND dmemac = :competencia), 1, 0);
-    primeiraparcela = IIF(EXISTS (SELECT 1 FROM cal WHERE calemp = :funemp AND calcod = :funcod
-                                                      AND calmac >= :anoini AND calmac <= :anofin
-                                                      AND calpro = 10 AND calesp = 5), 1, 0);
+    temdados = NULL;
+    IF (depois = 1) THEN
+      temdados = IIF(EXISTS (SELECT 1 FROM dme WHERE dmeemp = :funemp AND dmecod = :funcod
+                                                 AND dmemac = :competencia), 1, 0);
+    primeiraparcela = NULL;
+    IF (adiantamento = 1) THEN
+      primeiraparcela = IIF(EXISTS (SELECT 1 FROM cal WHERE calemp = :funemp AND calcod = :funcod
+                                                        AND calmac >= :anoini AND calmac <= :anofin
+                                                        AND calpro = 10 AND calesp = 5), 1, 0);
     SUSPEND;
   END
 END^

@@ -311,9 +311,13 @@ BEGIN
   SELECT FIRST 1 premio FROM calc_valorinsalubridade (:emp, :cod, :mes, 3, NULL, NULL, :con, :competencia)
   INTO :insalubridade;
   insalubridade = COALESCE(insalubridade, 0);
-  SELECT funper FROM fun WHERE funemp = :emp AND funcod = :cod INTO :funper;
-  IF (empppe = 1 AND funper > 0) THEN
-    periculosidade = ROUND(dmespm * ROUND(CAST(funper AS NUMERIC(18,8)) / 100, 4), 2);
+  -- Hazard pay only where the establishment pays it: the registry row is read only then.
+  IF (empppe = 1) THEN
+  BEGIN
+    SELECT funper FROM fun WHERE funemp = :emp AND funcod = :cod INTO :funper;
+    IF (funper > 0) THEN
+      periculosidade = ROUND(dmespm * ROUND(CAST(funper AS NUMERIC(18,8)) / 100, 4), 2);
+  END
   base = base + insalubridade + periculosidade;
 
   -- 11: the advance of the 13th salary.

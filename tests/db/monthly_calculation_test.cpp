@@ -1180,6 +1180,26 @@ TEST(CalculatedItemReference, AWrittenItemCarriesTheReferenceAsThePayslipShowsIt
     }
 }
 
+// The vacation's text of days and rates is fn_referencia's without width, on both sides of where it writes
+// the text itself (positive, rounding under a thousand), and "0,00" for what rounds to nothing.
+TEST(CalculatedItemReference, TheVacationsDaysAndRatesReadAsTheReference) {
+    TempDatabase db;
+    const struct {
+        const char* valor;
+        const char* texto;
+    } casos[] = {{"30", "30,00"},        {"8.4512", "8,45"},     {"33.334", "33,33"},  {"146.665", "146,67"},
+                 {"999.994", "999,99"}, {"999.995", "1.000,00"}, {"1234.5", "1.234,50"}, {"0.005", "0,01"},
+                 {"0.5", "0,50"},       {"-2.5", "-2,50"},      {"-999.99", "-999,99"}, {"0.004", "0,00"},
+                 {"-0.004", "0,00"},    {"0", "0,00"},          {"null", "0,00"}};
+    for (const auto& c : casos) {
+        const QString texto = db.scalar(QString("select fn_textodias (%1) from rdb$database").arg(c.valor));
+        EXPECT_EQ(texto, c.texto) << c.valor;
+        if (QString(c.texto) != "0,00")
+            EXPECT_EQ(texto, db.scalar(QString("select fn_referencia (%1, 0) from rdb$database").arg(c.valor)))
+                << c.valor;
+    }
+}
+
 namespace {
 
 // A director's pro-labore is the other contributors' INSS base of basefgts (binssout), which SEFIP

@@ -84,7 +84,7 @@ QString outrosperiodosdaselecao() {
            "order by a.funemp, a.funcod, r.feripa desc ";
 }
 QString leiturasdaselecao() {
-    return "select * from calc_leiturasdacoletiva (:ini, :fin, :mac, :ano) ";
+    return "select * from calc_leiturasdacoletiva (:ini, :fin, :mac, :ano, :adi) ";
 }
 QString dadosdasferias() {
     return "select dmemed, dmemme, dmeudi, dmesph, dmespm, dmespd "
@@ -360,7 +360,8 @@ public:
                  {{"ini", o.inicio},
                   {"fin", o.fim},
                   {"mac", atual().competenciaatual},
-                  {"ano", primeirodiadomes(o.inicio).year()}});
+                  {"ano", primeirodiadomes(o.inicio).year()},
+                  {"adi", o.adiantamento}});
         indexar(leituras, "funemp", "funcod", linhadaleitura);
     }
     Linha periodo(const Chave& k) const { return Linha(periodos, linhadoperiodo.value(k, -1)); }

@@ -112,7 +112,7 @@ QString limparlog();          // "delete from errofe "
 QString gravarlog();          // insert into errofe
 QString lerlog();             // "select * from errofe order by errseq "
 QString outrosperiodosdaselecao(); // every period of each selected worker, latest first
-QString leiturasdaselecao();  // :ini, :fin, :mac, :ano -> calc_leiturasdacoletiva
+QString leiturasdaselecao();  // :ini, :fin, :mac, :ano, :adi -> calc_leiturasdacoletiva
 QString dadosdasferias();     // :emp, :cod, :mac, :atu -> the month's values the routine takes
 QString gravarcoletiva();     // the selected row's applied values and the dff row of a calculated worker
 } // namespace sqlcoletivas

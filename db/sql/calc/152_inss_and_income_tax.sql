@@ -344,7 +344,7 @@ BEGIN
   BEGIN
     SELECT funpcc FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc;
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5004, :pcc, :taxa, '%', :v, 0, 0, 0, 0, '', :per,
-                                       :ipa, :con, :cmp, fn_referencia(:taxa, 5));
+                                       :ipa, :con, :cmp, NULL, 5);
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 9010, :pcc, 0, '', :salario, 0, 0, 0, 2, '', :per,
                                        :ipa, :con, :cmp);
   END
@@ -793,7 +793,7 @@ BEGIN
         SELECT valor FROM calc_deducoeslegais (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp) INTO :legais;
         SELECT total FROM calc_totalitem (:emp, :cod, :mac, 3, 5003, NULL, NULL, :con, :cmp) INTO :retido;
         IF (EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp
-                      AND calpro IN (9, 37))) THEN
+                      AND calpro BETWEEN 9 AND 37 AND calpro IN (9, 37))) THEN
         BEGIN
           SELECT imposto, aliquota FROM calc_impostoferias (:mac, :base, :legais) INTO :impostoa, :taxaa;
           v = MAXVALUE(impostoa, retido);
@@ -846,7 +846,7 @@ BEGIN
   END
   IF (v > 0) THEN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5003, :pcc, :taxa, '%', :v, 0, 0, 0, 0, '', :per,
-                                       :ipa, :con, :cmp, fn_referencia(:taxa, 5));
+                                       :ipa, :con, :cmp, NULL, 5);
 END^
 
 -- Income tax on the 13th salary (5022): in the second instalment (kind 6) on base 9021, in a termination
@@ -873,10 +873,12 @@ DECLARE dep NUMERIC(18,4) = 0;
 DECLARE anterior NUMERIC(18,4) = 0;
 DECLARE retido NUMERIC(18,4) = 0;
 BEGIN
-  SELECT funpcc, funcon, resmcr FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :condicao, :mesrescisao;
   achou = 0;
   IF (EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mac AND digpro = 5022)) THEN
     SELECT achou FROM calc_verbadigitada (:emp, :cod, :mac, :esp, :grava, 5022, :per, :ipa, :con, :cmp) INTO :achou;
+  -- The other kinds bear no tax on the 13th salary: they leave before the worker is read.
+  IF (achou = 1 OR esp NOT IN (1, 4, 6, 7)) THEN EXIT;
+  SELECT funpcc, funcon, resmcr FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :condicao, :mesrescisao;
   IF (esp = 1 AND COALESCE(con, condicao) = 95) THEN complemento = 1;
   IF (achou = 1 OR (esp NOT IN (4, 6, 7) AND complemento = 0)) THEN EXIT;
   itembase = IIF(esp = 6, 9021, 9022);
@@ -889,7 +891,8 @@ BEGIN
     base = base + COALESCE(dep, 0);
     SELECT COALESCE(SUM(IIF(calpro = 9022, calval, 0)), 0), COALESCE(SUM(IIF(calpro = 5022, calval, 0)), 0)
     FROM cal
-    WHERE calemp = :emp AND calcod = :cod AND calmac = :mesrescisao AND calesp = 4 AND calpro IN (9022, 5022)
+    WHERE calemp = :emp AND calcod = :cod AND calmac = :mesrescisao AND calesp = 4 AND calpro BETWEEN 5022 AND 9022
+      AND calpro IN (9022, 5022)
     INTO :anterior, :retido;
   END
   IF (itembase = 9022 AND base > 0) THEN
@@ -922,7 +925,7 @@ BEGIN
   SELECT imposto, aliquota FROM calc_impostoderenda (:mac, :base) INTO :imposto, :taxa;
   IF (imposto > 0) THEN
     EXECUTE PROCEDURE calc_gravaritem (:emp, :cod, :mac, :grava, 5023, :pcc, :taxa, '%', :imposto, 0, 0, 0, 0,
-                                       '', :per, :ipa, :con, :cmp, fn_referencia(:taxa, 5));
+                                       '', :per, :ipa, :con, :cmp, NULL, 5);
 END^
 
 SET TERM ; ^

@@ -70,6 +70,10 @@ CREATE OR ALTER FUNCTION fn_textodias (valor NUMERIC(18,4)) RETURNS VARCHAR(30)
 AS
 BEGIN
   IF (valor IS NULL OR ROUND(valor, 2) = 0) THEN RETURN '0,00';
+  -- Below a thousand (nearly every one) the text is the number's own with a comma, as fn_referencia
+  -- writes it, without the call.
+  IF (valor >= 0.005 AND valor < 999.995) THEN
+    RETURN REPLACE(CAST(CAST(ROUND(valor, 2) AS NUMERIC(18,2)) AS VARCHAR(24)), '.', ',');
   RETURN fn_referencia(valor, 0);
 END^
 
@@ -150,7 +154,6 @@ DECLARE valor NUMERIC(18,4);
 DECLARE dref VARCHAR(20);
 DECLARE dnom VARCHAR(40);
 DECLARE dpcc INTEGER;
-DECLARE achou SMALLINT;
 DECLARE nacompetencia SMALLINT;
 DECLARE r INTEGER;
 DECLARE empreg INTEGER;
@@ -308,9 +311,13 @@ BEGIN
   SELECT FIRST 1 premio FROM calc_valorinsalubridade (:emp, :cod, :mes, 3, NULL, NULL, :con, :competencia)
   INTO :insalubridade;
   insalubridade = COALESCE(insalubridade, 0);
-  SELECT funper FROM fun WHERE funemp = :emp AND funcod = :cod INTO :funper;
-  IF (empppe = 1 AND funper > 0) THEN
-    periculosidade = ROUND(dmespm * ROUND(CAST(funper AS NUMERIC(18,8)) / 100, 4), 2);
+  -- Hazard pay only where the establishment pays it: the registry row is read only then.
+  IF (empppe = 1) THEN
+  BEGIN
+    SELECT funper FROM fun WHERE funemp = :emp AND funcod = :cod INTO :funper;
+    IF (funper > 0) THEN
+      periculosidade = ROUND(dmespm * ROUND(CAST(funper AS NUMERIC(18,8)) / 100, 4), 2);
+  END
   base = base + insalubridade + periculosidade;
 
   -- 11: the advance of the 13th salary.
@@ -437,59 +444,60 @@ BEGIN
     END
   END
 
-  -- 17: the worker's other typed vacation entries.
-  FOR SELECT digpro, digpcc, digqtd, dighrs, digval, digref, dignom FROM dig
-      WHERE digemp = :emp AND digcod = :cod AND digmac = :mes AND digesp = 3
-        AND digpro NOT IN (9, 13, 20, 37, 38, 45, 69, 75, 76, 77, 78, 5001, 5002, 5003, 5004, 5010, 5017, 5022)
-      ORDER BY digpro
-      INTO :item, :dpcc, :quantidade, :horas, :digitado, :dref, :dnom
-  DO
-  BEGIN
-    fixo = 0;
-    percentual = 0;
-    SELECT proval, propct FROM pro WHERE empreg = :empregador AND procod = :item INTO :fixo, :percentual;
-    fixo = COALESCE(fixo, 0);
-    percentual = COALESCE(percentual, 0);
-    referencia = '';
-    sufixo = '';
-    valor = 0;
-    IF (quantidade > 0) THEN
+  -- 17: the worker's other typed vacation entries (none without any typed vacation entry in the month).
+  IF (comdigitadas = 1) THEN
+    FOR SELECT digpro, digpcc, digqtd, dighrs, digval, digref, dignom FROM dig
+        WHERE digemp = :emp AND digcod = :cod AND digmac = :mes AND digesp = 3
+          AND digpro NOT IN (9, 13, 20, 37, 38, 45, 69, 75, 76, 77, 78, 5001, 5002, 5003, 5004, 5010, 5017, 5022)
+        ORDER BY digpro
+        INTO :item, :dpcc, :quantidade, :horas, :digitado, :dref, :dnom
+    DO
     BEGIN
-      referencia = fn_textodias(quantidade);
-      IF (fixo > 0) THEN
-      BEGIN
-        sufixo = 'Q';
-        valor = ROUND(fixo * quantidade, 2);
-      END
-      ELSE
-      BEGIN
-        sufixo = 'D';
-        valor = ROUND(dmespd * quantidade, 2);
-      END
-    END
-    ELSE IF (horas > 0) THEN
-    BEGIN
-      -- hours and minutes: 7.75 hours read 7,45
-      inteiras = TRUNC(horas);
-      referencia = fn_textodias(inteiras + fn_dividirpar(fn_multiplicarpar(horas - inteiras, 60), 100));
-      sufixo = 'H';
-      valor = ROUND(horas * dmesph, 2);
-    END
-    ELSE IF (digitado > 0) THEN
-    BEGIN
-      referencia = '0,00';
-      sufixo = '$';
-      valor = ROUND(digitado, 2);
-    END
-    IF (TRIM(COALESCE(dref, '')) <> '') THEN
-    BEGIN
-      referencia = TRIM(dref);
+      fixo = 0;
+      percentual = 0;
+      SELECT proval, propct FROM pro WHERE empreg = :empregador AND procod = :item INTO :fixo, :percentual;
+      fixo = COALESCE(fixo, 0);
+      percentual = COALESCE(percentual, 0);
+      referencia = '';
       sufixo = '';
+      valor = 0;
+      IF (quantidade > 0) THEN
+      BEGIN
+        referencia = fn_textodias(quantidade);
+        IF (fixo > 0) THEN
+        BEGIN
+          sufixo = 'Q';
+          valor = ROUND(fixo * quantidade, 2);
+        END
+        ELSE
+        BEGIN
+          sufixo = 'D';
+          valor = ROUND(dmespd * quantidade, 2);
+        END
+      END
+      ELSE IF (horas > 0) THEN
+      BEGIN
+        -- hours and minutes: 7.75 hours read 7,45
+        inteiras = TRUNC(horas);
+        referencia = fn_textodias(inteiras + fn_dividirpar(fn_multiplicarpar(horas - inteiras, 60), 100));
+        sufixo = 'H';
+        valor = ROUND(horas * dmesph, 2);
+      END
+      ELSE IF (digitado > 0) THEN
+      BEGIN
+        referencia = '0,00';
+        sufixo = '$';
+        valor = ROUND(digitado, 2);
+      END
+      IF (TRIM(COALESCE(dref, '')) <> '') THEN
+      BEGIN
+        referencia = TRIM(dref);
+        sufixo = '';
+      END
+      IF (valor > 0) THEN
+        EXECUTE PROCEDURE calc_gravaritem (emp, cod, mes, 3, item, dpcc, 0, sufixo, valor, horas, quantidade,
+                                           percentual, 1, dnom, per, ipa, con, competencia, referencia);
     END
-    IF (valor > 0) THEN
-      EXECUTE PROCEDURE calc_gravaritem (emp, cod, mes, 3, item, dpcc, 0, sufixo, valor, horas, quantidade,
-                                         percentual, 1, dnom, per, ipa, con, competencia, referencia);
-  END
 
   -- 18: contributions and taxes of the vacation.
   EXECUTE PROCEDURE calc_inss (:emp, :cod, :mes, 3, 3, :per, :ipa, :con, :competencia);
@@ -507,15 +515,15 @@ BEGIN
     SELECT COALESCE(SUM(IIF(calpro = 5010, calval, 0)), 0), COALESCE(SUM(IIF(calpro = 5017, calval, 0)), 0),
            COALESCE(SUM(IIF(calpro = 9005, calval, 0)), 0)
     FROM rco
-    WHERE calemp = :emp AND calcod = :cod AND calmac = :competencia AND calpro IN (5010, 5017, 9005)
-      AND calesp = 3
+    WHERE calemp = :emp AND calcod = :cod AND calmac = :competencia AND calpro BETWEEN 5010 AND 9005
+      AND calpro IN (5010, 5017, 9005) AND calesp = 3
     INTO :t510, :t517, :liquido;
   ELSE
     SELECT COALESCE(SUM(IIF(calpro = 5010, calval, 0)), 0), COALESCE(SUM(IIF(calpro = 5017, calval, 0)), 0),
            COALESCE(SUM(IIF(calpro = 9005, calval, 0)), 0)
     FROM cal
-    WHERE calemp = :emp AND calcod = :cod AND calmac = :mes AND calpro IN (5010, 5017, 9005) AND calesp = 3
-      AND ferper = :per AND feripa = :ipa
+    WHERE calemp = :emp AND calcod = :cod AND calmac = :mes AND calpro BETWEEN 5010 AND 9005
+      AND calpro IN (5010, 5017, 9005) AND calesp = 3 AND ferper = :per AND feripa = :ipa
     INTO :t510, :t517, :liquido;
   diasdomes = EXTRACT(DAY FROM DATEADD(-1 DAY TO DATEADD(1 MONTH TO
                 DATEADD(1 - EXTRACT(DAY FROM iniciogozo) DAY TO iniciogozo))));
@@ -573,9 +581,12 @@ END^
 -- What a collective run reads of each worker of this connection's selection (calcfe) before it
 -- calculates the first: the leave inside the enjoyment (inicio to fim), the absences of the acquisition
 -- period and the window they were counted in, the months without right by long leaves, whether the
--- competence has his monthly data and whether the year of the enjoyment (ano) has a first 13th-salary
--- instalment. No worker's calculation writes what another's reads, so one call serves the run.
-CREATE OR ALTER PROCEDURE calc_leiturasdacoletiva (inicio DATE, fim DATE, competencia DATE, ano INTEGER)
+-- competence has his monthly data (asked only by a run that starts after the competence's month) and
+-- whether the year of the enjoyment (ano) has a first 13th-salary instalment (asked only by a run that
+-- gives the 13th's advance, adiantamento 1); what is not asked is null. No worker's calculation writes what
+-- another's reads, so one call serves the run.
+CREATE OR ALTER PROCEDURE calc_leiturasdacoletiva (inicio DATE, fim DATE, competencia DATE, ano INTEGER,
+                                                   adiantamento SMALLINT)
 RETURNS (funemp INTEGER, funcod INTEGER, afastado SMALLINT, faltas NUMERIC(18,4), janelaini DATE,
          janelafin DATE, mesessemdireito INTEGER, temdados SMALLINT, primeiraparcela SMALLINT)
 AS
@@ -583,29 +594,42 @@ DECLARE ipa DATE;
 DECLARE fpa DATE;
 DECLARE anoini DATE;
 DECLARE anofin DATE;
+DECLARE depois SMALLINT;
 BEGIN
   anoini = CAST(ano || '-01-01' AS DATE);
   anofin = CAST(ano || '-12-31' AS DATE);
+  depois = IIF(inicio > DATEADD(-1 DAY TO DATEADD(1 MONTH TO
+                 DATEADD(1 - EXTRACT(DAY FROM competencia) DAY TO competencia))), 1, 0);
   FOR SELECT funemp, funcod, feripa, ferfpa FROM calcfe INTO :funemp, :funcod, :ipa, :fpa
   DO
   BEGIN
-    afastado = IIF(EXISTS (SELECT 1 FROM faf
-                           WHERE funemp = :funemp AND funcod = :funcod AND ativo = 1
-                             AND ((funret IS NULL AND funafa <= :fim)
-                               OR (funret IS NOT NULL AND funafa >= :inicio AND funafa <= :fim)
-                               OR (funret IS NOT NULL AND :inicio >= funafa AND :fim <= funret)
-                               OR (funret IS NOT NULL AND funret >= :inicio AND funret <= :fim))), 1, 0);
+    -- Most workers have no leave at all: one look spares them both readings of their leaves.
+    afastado = 0;
+    mesessemdireito = 0;
+    IF (EXISTS (SELECT 1 FROM faf WHERE funemp = :funemp AND funcod = :funcod AND ativo = 1)) THEN
+    BEGIN
+      afastado = IIF(EXISTS (SELECT 1 FROM faf
+                             WHERE funemp = :funemp AND funcod = :funcod AND ativo = 1
+                               AND ((funret IS NULL AND funafa <= :fim)
+                                 OR (funret IS NOT NULL AND funafa >= :inicio AND funafa <= :fim)
+                                 OR (funret IS NOT NULL AND :inicio >= funafa AND :fim <= funret)
+                                 OR (funret IS NOT NULL AND funret >= :inicio AND funret <= :fim))), 1, 0);
+      EXECUTE PROCEDURE mesesdeafastamento (:funemp, :funcod, :ipa, :fpa) RETURNING_VALUES :mesessemdireito;
+    END
     faltas = NULL;
     janelaini = NULL;
     janelafin = NULL;
     SELECT dias, ini, fin FROM calc_faltasdoperiodo (:funemp, :funcod, :ipa, :fpa)
     INTO :faltas, :janelaini, :janelafin;
-    EXECUTE PROCEDURE mesesdeafastamento (:funemp, :funcod, :ipa, :fpa) RETURNING_VALUES :mesessemdireito;
-    temdados = IIF(EXISTS (SELECT 1 FROM dme WHERE dmeemp = :funemp AND dmecod = :funcod
-                                               AND dmemac = :competencia), 1, 0);
-    primeiraparcela = IIF(EXISTS (SELECT 1 FROM cal WHERE calemp = :funemp AND calcod = :funcod
-                                                      AND calmac >= :anoini AND calmac <= :anofin
-                                                      AND calpro = 10 AND calesp = 5), 1, 0);
+    temdados = NULL;
+    IF (depois = 1) THEN
+      temdados = IIF(EXISTS (SELECT 1 FROM dme WHERE dmeemp = :funemp AND dmecod = :funcod
+                                                 AND dmemac = :competencia), 1, 0);
+    primeiraparcela = NULL;
+    IF (adiantamento = 1) THEN
+      primeiraparcela = IIF(EXISTS (SELECT 1 FROM cal WHERE calemp = :funemp AND calcod = :funcod
+                                                        AND calmac >= :anoini AND calmac <= :anofin
+                                                        AND calpro = 10 AND calesp = 5), 1, 0);
     SUSPEND;
   END
 END^

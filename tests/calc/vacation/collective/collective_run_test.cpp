@@ -335,6 +335,29 @@ TEST_F(CollectiveRun, AWorkerWithoutTheCompetencesMonthlyDataIsLogged) {
     EXPECT_TRUE(recebidas.contains(2));
 }
 
+// A run that starts in the month after the competence brings the competence's monthly data from the
+// registry for a worker who has none, and leaves alone those of a worker who has them (a salary typed in
+// his month stays).
+TEST_F(CollectiveRun, AStartInTheNextMonthBringsTheCompetencesDataOnlyToWhoHasNone) {
+    trabalhador(1);
+    trabalhador(2);
+    db.exec("delete from dme where dmecod=1 and dmemac='2025-06-01'");
+    db.exec("update dme set dmespm=1234.56 where dmecod=2 and dmemac='2025-06-01'");
+    selecionar({1, 2});
+    OpcoesDaColetiva o = opcoes();
+    o.inicio = QDate(2025, 7, 1);
+    o.fim = QDate(2025, 7, 30);
+    o.fimretorno = o.fim;
+    const ResultadoDaColetiva r = rodar(o);
+    EXPECT_EQ(r.calculados, 2);
+    EXPECT_EQ(db.scalar("select cast (dmespm as numeric (18,2)) || '' from dme "
+                        "where dmecod=1 and dmemac='2025-06-01'"),
+              "3000.00");
+    EXPECT_EQ(db.scalar("select cast (dmespm as numeric (18,2)) || '' from dme "
+                        "where dmecod=2 and dmemac='2025-06-01'"),
+              "1234.56");
+}
+
 // A worker short of a year (admitted on 10 May 2025, 2,000.00) in a collective vacation of 20 days from
 // 1 June 2025: his 1 month of service gives 2.5 days of vacation (1/12 of 30, CLT arts. 140 and 146),
 // 2,000.00 / 30 x 2.5 = 166.67 with its third 55.56; the other 17.5 days are paid leave, 2,000.00 / 30 x

@@ -52,7 +52,7 @@ END^
 -- The program's engine (the vacation, the complementary termination) adds the routing arguments:
 --   per, ipa  the enjoyment period and the start of its acquisition period: items are written with
 --             them and, when ipa is given, the totals and bases read only that period (kind 3);
---   con       the worker's condition: given, the item is written through sp_gravarcalculos, so the
+--   con       the worker's condition: given, the item is written as sp_gravarcalculos writes it, so the
 --             totals and bases of the calculation follow every write; in condition 95 (complementary
 --             termination) the items are written to and read from rco, at the competence;
 --   cmp       the competence (the current month of the program) that condition 95 writes and reads at.
@@ -149,11 +149,56 @@ BEGIN
             COALESCE(:fcon, 0), COALESCE(:cau, 0), COALESCE(:fpd, 0));
     EXIT;
   END
-  EXECUTE PROCEDURE sp_gravarcalculos (:emp, :cod, :mac, :pro, :esp, COALESCE(:pcc, 0), :texto, COALESCE(:sre, ''),
-                                       :val, COALESCE(:hrs, 0), COALESCE(:qtd, 0), COALESCE(:pct, 0), :tip, 0, :emp,
-                                       :nom, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, :tfu, 0, :fpcc, :cat, 0, :con,
-                                       :planocentro, 0, 0, :cau, :fpd, 0, 0, :vem, :tom, 0, :cta, :ncc,
-                                       COALESCE(:per, 0), COALESCE(:ipa, :mac), :empreg);
+  -- Condition 95 keeps its items in rco, through sp_gravarcalculos.
+  IF (con = 95) THEN
+  BEGIN
+    EXECUTE PROCEDURE sp_gravarcalculos (:emp, :cod, :mac, :pro, :esp, COALESCE(:pcc, 0), :texto,
+                                         COALESCE(:sre, ''), :val, COALESCE(:hrs, 0), COALESCE(:qtd, 0),
+                                         COALESCE(:pct, 0), :tip, 0, :emp, :nom, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, :tfu,
+                                         0, :fpcc, :cat, 0, :con, :planocentro, 0, 0, :cau, :fpd, 0, 0, :vem, :tom,
+                                         0, :cta, :ncc, COALESCE(:per, 0), COALESCE(:ipa, :mac), :empreg);
+    EXIT;
+  END
+  -- Otherwise the item is written here as sp_gravarcalculos writes it, without passing its forty-seven
+  -- arguments for every item: a second write of the item adds to its row, and the totals and bases of
+  -- the calculation follow (or wait, sp_adiartotais).
+  IF (emp IS NULL OR cod IS NULL OR mac IS NULL OR pro IS NULL OR esp IS NULL) THEN
+    EXCEPTION ex_calculo_incompleto;
+  pcc = COALESCE(pcc, 0);
+  per = COALESCE(per, 0);
+  ipa = COALESCE(ipa, mac);
+  IF (empreg IS NULL) THEN
+    SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
+  SELECT pronom, proiap, proirf, profgt, prosal, prodsr, prodec, profat FROM pro
+  WHERE empreg = :empreg AND procod = :pro
+  INTO :pnom, :iap, :irf, :fgt, :sal, :dsr, :med, :fat;
+  IF (COALESCE(TRIM(nom), '') = '') THEN nom = pnom;
+  UPDATE cal SET calval = calval + COALESCE(:val, 0), calhrs = calhrs + COALESCE(:hrs, 0),
+                 calqtd = calqtd + COALESCE(:qtd, 0), calpct = COALESCE(:pct, 0), calref = COALESCE(:texto, ''),
+                 calsre = COALESCE(:sre, ''), caltip = COALESCE(:tip, 0), calnom = :nom
+  WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp AND calpro = :pro AND calpcc = :pcc
+    AND ferper = :per AND COALESCE(feripa, calmac) = :ipa;
+  IF (ROW_COUNT = 0) THEN
+    INSERT INTO cal (empreg, calemp, calcod, calmac, calesp, calpro, calpcc, calnom, calccc, calncc, calref,
+                     calsre, calhrs, calqtd, calpct, calval, caltip, caliap, calirf, calfgt, calsal, caldsr,
+                     calmed, calfat, calcat, emppcc, proemp, funtfu, funvem, espclc, tomtip, funcon, rescau,
+                     resfpd, ferper, feripa)
+    VALUES (:empreg, :emp, :cod, :mac, :esp, :pro, :pcc, :nom, :cta, :ncc, COALESCE(:texto, ''),
+            COALESCE(:sre, ''), COALESCE(:hrs, 0), COALESCE(:qtd, 0), COALESCE(:pct, 0), COALESCE(:val, 0),
+            COALESCE(:tip, 0), COALESCE(:iap, 0), COALESCE(:irf, 0), COALESCE(:fgt, 0), COALESCE(:sal, 0),
+            COALESCE(:dsr, 0), COALESCE(:med, 0), COALESCE(:fat, 0), COALESCE(:cat, 0), COALESCE(:planocentro, 0),
+            :empreg, COALESCE(:tfu, 0), COALESCE(:vem, 0), :esp, COALESCE(:tom, 0), :con, COALESCE(:cau, 0),
+            COALESCE(:fpd, 0), :per, :ipa);
+  IF (pro <= 9002) THEN
+  BEGIN
+    IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'TOTAIS_ADIADOS') IS NOT NULL) THEN
+      EXECUTE PROCEDURE sp_adiartotais (:emp, :cod, :mac, :esp, :per, :ipa, 0, :fpcc, :cta, :tfu, :cat, :con, :tom);
+    ELSE
+    BEGIN
+      EXECUTE PROCEDURE sp_totalizarcalculo (:emp, :cod, :mac, :esp, :per, :ipa, 0);
+      EXECUTE PROCEDURE sp_atualizarbases (:emp, :cod, :mac, :esp, :fpcc, :cta, :tfu, :cat, :con, :tom);
+    END
+  END
 END^
 
 -- What calc_gravaritem keeps of a worker is forgotten when the transaction changes where it came from: his

@@ -242,6 +242,9 @@ AS
 DECLARE lf CHAR(1);
 DECLARE chave VARCHAR(2000);
 DECLARE itens VARCHAR(2000);
+DECLARE doscal VARCHAR(1000);
+DECLARE dorco VARCHAR(1000);
+DECLARE leitura VARCHAR(4000);
 DECLARE deduz VARCHAR(200);
 DECLARE dependentes VARCHAR(1000);
 DECLARE inicio VARCHAR(1000);
@@ -272,21 +275,23 @@ BEGIN
     '             WHEN 9039 THEN p.proptl WHEN 9040 THEN p.proanu WHEN 9041 THEN p.probie' || lf ||
     '             WHEN 9042 THEN p.protri WHEN 9043 THEN p.proqui WHEN 9046 THEN p.promsi' || lf ||
     '             ELSE 0 END';
-  -- The items written so far (c) with their pay items (p), looked up by their key from each item (an item
-  -- without one adds nothing): an inner join let the engine read the whole catalogue first. Only a weekly
-  -- rest without a pay item of its own looks for its item's.
+  -- The items written so far (c, from @) with their pay items (p), looked up by their key from each item (an
+  -- item without one adds nothing): an inner join let the engine read the whole catalogue first. Only a
+  -- weekly rest without a pay item of its own looks for its item's. The items are those of cal (doscal),
+  -- or in condition 95 those of rco (dorco): one statement for each, so that neither reads the other table.
   itens =
-    '  FROM (SELECT calemp, calpro, calval FROM cal' || lf ||
-    '        WHERE :rco95 = 0 AND calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp AND calpro < 9000' || lf ||
-    '          AND (:ipa IS NULL OR (ferper = COALESCE(:per, 0) AND COALESCE(feripa, calmac) = :ipa))' || lf ||
-    '        UNION ALL' || lf ||
-    '        SELECT calemp, calpro, calval FROM rco' || lf ||
-    '        WHERE :rco95 = 1 AND calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp' || lf ||
-    '          AND calpro < 9000) c' || lf ||
+    '  FROM (@) c' || lf ||
     '  LEFT JOIN pro p ON p.empreg = :empreg' || lf ||
     '   AND p.procod = IIF(c.calpro BETWEEN 1001 AND 1999 AND NOT EXISTS (SELECT 1 FROM pro r WHERE r.empreg = :empreg' || lf ||
     '                                                                      AND r.procod = c.calpro),' || lf ||
     '                      c.calpro - 1000, c.calpro)' || lf;
+  doscal =
+    'SELECT calemp, calpro, calval FROM cal' || lf ||
+    '        WHERE calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp AND calpro < 9000' || lf ||
+    '          AND (:ipa IS NULL OR (ferper = COALESCE(:per, 0) AND COALESCE(feripa, calmac) = :ipa))';
+  dorco =
+    'SELECT calemp, calpro, calval FROM rco' || lf ||
+    '        WHERE calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp AND calpro < 9000';
   -- The bases @ that lose the dependants' deduction, and the deduction (dep).
   deduz = '(@ IN (9020, 9021, 9022) OR (@ = 9023 AND esp = 3))';
   dependentes =
@@ -308,15 +313,18 @@ BEGIN
     '  mes = IIF(con = 95, COALESCE(cmp, mac), mac);' || lf ||
     '  SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;' || lf;
 
+  -- The sums (#) of the items of cal or of rco into the outputs ($).
+  leitura =
+    '  IF (rco95 = 0) THEN' || lf || '#' || REPLACE(itens, '@', doscal) || '  INTO $;' || lf ||
+    '  ELSE' || lf || '#' || REPLACE(itens, '@', dorco) || '  INTO $;' || lf;
   EXECUTE STATEMENT
     'CREATE OR ALTER PROCEDURE calc_base (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, base INTEGER,' || lf ||
     '                                     per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)' || lf ||
     'RETURNS (valor NUMERIC(18,4))' || lf ||
     inicio ||
-    '  SELECT COALESCE(SUM(c.calval * IIF(c.calpro > 5000, -1, 1) *' || lf ||
-    '           ' || REPLACE(chave, '@', ':base') || '), 0)' || lf ||
-    itens ||
-    '  INTO :valor;' || lf ||
+    REPLACE(REPLACE(leitura, '#', '  SELECT COALESCE(SUM(c.calval * IIF(c.calpro > 5000, -1, 1) *' || lf ||
+                                  '           ' || REPLACE(chave, '@', ':base') || '), 0)' || lf),
+            '$', ':valor') ||
     '  IF ' || REPLACE(deduz, '@', 'base') || ' THEN' || lf ||
     '  BEGIN' || lf ||
     dependentes ||
@@ -344,9 +352,7 @@ BEGIN
     '                                      per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)' || lf ||
     'RETURNS (' || saidas || ')' || lf ||
     inicio ||
-    '  SELECT' || lf || somas || lf ||
-    itens ||
-    '  INTO ' || destinos || ';' || lf ||
+    REPLACE(REPLACE(leitura, '#', '  SELECT' || lf || somas || lf), '$', destinos) ||
     '  IF (' || algumadeduz || ') THEN' || lf ||
     '  BEGIN' || lf ||
     dependentes ||

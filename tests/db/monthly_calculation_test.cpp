@@ -1122,6 +1122,100 @@ TEST_F(MonthlyCalculation, CalledWithBoundParametersInsideTheCallersTransaction)
     EXPECT_EQ(valor(1, 9005), "2746.59"); // 3,000.00 - 253.41; no tax after the simplified discount
 }
 
+// An item written with the worker's condition (the vacation's and the termination's engine) is the row that
+// sp_gravarcalculos writes with the worker's values calc_gravaritem keeps, and its totals and bases follow
+// in the same way, each write at once or waiting for the end: a second write of an item adds to its row,
+// an empty name takes the pay item's, an item without a pay item has no name, a worker without an account
+// leaves it empty, an item above 9002 brings no totals. Two databases arranged alike, one written each way,
+// compare whole.
+TEST_F(MonthlyCalculation, AnItemWrittenWithTheConditionIsTheStorageProceduresRow) {
+    TempDatabase outro;
+    for (const TempDatabase* d : {&db, &outro}) {
+        if (d == &outro) {
+            cadastrarempregadorcomtabelas2025(outro);
+            outro.exec("update emp set empadq=40 where empcod=1");
+        }
+        monthlyEmployee(*d, 1, "3000", "2020-01-01");
+        monthlyEmployee(*d, 2, "2500", "2020-01-01");
+        d->exec("update fun set functa=null where funcod=1");
+        d->exec("update fun set functa='1.02', funtfu=1, funcat=5 where funcod=2");
+    }
+    ASSERT_EQ(db.scalar("select count(*) from pro where procod=4321"), "0");
+    const struct {
+        int pro;
+        const char* ref;
+        const char* sre;
+        const char* val;
+        const char* nom;
+        const char* periodo; // per, ipa
+    } itens[] = {{9, "30", "", "1000", "", "1, '2024-01-01'"},
+                 {37, "33.334", "%", "333.33", "UM TERCO DE FERIAS", "1, '2024-01-01'"},
+                 {9, "30", "", "100.5", "", "1, '2024-01-01'"},
+                 {5001, "7.5", "%", "75", "", "1, '2024-01-01'"},
+                 {4321, "0", "", "50", "", "null, null"},
+                 {9009, "0", "", "1333.33", "", "1, '2024-01-01'"}};
+    // The engine's write, and the call of sp_gravarcalculos as calc_gravaritem made it, reading the values
+    // it kept of the worker (calcitemfun, filled by a first write of the worker in the same transaction).
+    auto gravar = [&](const TempDatabase& d, bool pelaprocedure, int cod, int esp, bool adiados) {
+        QString bloco = "execute block as declare r integer; declare tfu integer; declare cat integer; "
+                        "declare vem integer; declare tom integer; declare cau integer; declare fpd integer; "
+                        "declare fpcc integer; declare cta varchar(30); declare ncc varchar(60); "
+                        "declare planocentro integer; declare empreg integer; begin ";
+        if (adiados) bloco += "r = rdb$set_context('USER_TRANSACTION', 'TOTAIS_ADIADOS', '1'); ";
+        if (pelaprocedure)
+            bloco += QString("execute procedure calc_gravaritem (1, %1, '2025-06-01', %2, 9999, 0, 0, '', 0, 0, 0, "
+                             "0, 0, '', 1, '2024-01-01'); "
+                             "delete from cal where calpro=9999; "
+                             "select tfu, cat, vem, tom, cau, fpd, fpcc, cta, ncc, planocentro, empreg "
+                             "from calcitemfun where emp=1 and cod=%1 and mac='2025-06-01' and pcc=0 "
+                             "into :tfu, :cat, :vem, :tom, :cau, :fpd, :fpcc, :cta, :ncc, :planocentro, :empreg; ")
+                         .arg(cod)
+                         .arg(esp);
+        for (const auto& i : itens) {
+            const QString per = QString(i.periodo).section(',', 0, 0).trimmed();
+            const QString ipa = QString(i.periodo).section(',', 1, 1).trimmed();
+            if (pelaprocedure)
+                bloco += QString("execute procedure sp_gravarcalculos (1, %1, '2025-06-01', %2, %3, 0, "
+                                 "fn_referencia(%4), '%5', %6, 0, 0, 0, 0, 0, 1, '%7', "
+                                 "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, :tfu, 0, :fpcc, :cat, 0, 0, :planocentro, 0, 0, "
+                                 ":cau, :fpd, 0, 0, :vem, :tom, 0, :cta, :ncc, coalesce(%8, 0), "
+                                 "coalesce(%9, date '2025-06-01'), :empreg); ")
+                             .arg(cod)
+                             .arg(i.pro)
+                             .arg(esp)
+                             .arg(i.ref, i.sre, i.val, i.nom, per, ipa);
+            else
+                bloco += QString("execute procedure calc_gravaritem (1, %1, '2025-06-01', %2, %3, 0, %4, '%5', %6, "
+                                 "0, 0, 0, 0, '%7', %8, 0, null); ")
+                             .arg(cod)
+                             .arg(esp)
+                             .arg(i.pro)
+                             .arg(i.ref, i.sre, i.val, i.nom, i.periodo);
+        }
+        if (adiados)
+            bloco += "r = rdb$set_context('USER_TRANSACTION', 'TOTAIS_ADIADOS', null); "
+                     "execute procedure sp_totaisadiados; ";
+        d.exec(bloco + "end");
+    };
+    for (int cod : {1, 2}) {
+        gravar(db, false, cod, 3, true);
+        gravar(outro, true, cod, 3, true);
+        gravar(db, false, cod, 1, false);
+        gravar(outro, true, cod, 1, false);
+    }
+    const QStringList linhas = db.wholeRows("cal", "calemp=1");
+    // Five items (two writes of one) and the three totals of each of the two periods written (the item
+    // without a period is the month's), for each kind and worker.
+    EXPECT_EQ(linhas.size(), 2 * 2 * (5 + 6));
+    EXPECT_EQ(linhas, outro.wholeRows("cal", "calemp=1"));
+    EXPECT_EQ(db.wholeRows("basefgts", "funemp=1"), outro.wholeRows("basefgts", "funemp=1"));
+    EXPECT_EQ(db.scalar("select cast(calval as varchar(20)) from cal where calcod=1 and calesp=3 and calpro=9"),
+              "1100.5000");
+    EXPECT_EQ(db.scalar("select coalesce(calnom, '-') || '/' || coalesce(calccc, '-') from cal "
+                        "where calcod=1 and calesp=3 and calpro=4321"),
+              "-/-");
+}
+
 } // namespace
 
 // The reference as the payslip shows it.

@@ -353,13 +353,13 @@ CREATE OR ALTER PROCEDURE sp_dadosdofuncionario (emp INTEGER, cod INTEGER, mac D
 AS
 BEGIN
   mac = DATEADD(1 - EXTRACT(DAY FROM mac) DAY TO mac);
-  IF (NOT EXISTS (SELECT 1 FROM fun WHERE funemp = :emp AND funcod = :cod)) THEN EXIT;
+  -- A worker who is not in the registry leaves nothing: the copy stops at his registry row.
   IF (NOT EXISTS (SELECT 1 FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac) OR
       NOT EXISTS (SELECT 1 FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac > :mac)) THEN
     -- the copy clears the month's provision mark: what it was worked out from may have changed; the
     -- wide row is written once, with its figures
     EXECUTE PROCEDURE sp_dmedoregistrocalculado (:emp, :cod, :mac);
-  ELSE
+  ELSE IF (EXISTS (SELECT 1 FROM fun WHERE funemp = :emp AND funcod = :cod)) THEN
     EXECUTE PROCEDURE sp_calculardme (:emp, :cod, :mac);
 END^
 

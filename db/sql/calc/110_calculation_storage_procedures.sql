@@ -273,24 +273,21 @@ CREATE OR ALTER PROCEDURE sp_adiartotais (emp INTEGER, cod INTEGER, mac DATE, es
                                           con INTEGER, tom INTEGER)
 AS
 DECLARE r INTEGER;
-DECLARE chave VARCHAR(120);
-DECLARE esperando SMALLINT;
 BEGIN
-  -- The calculation is told by one key: the items of a period, written one after the other, compare one
-  -- value and keep the calculation's own.
-  chave = COALESCE(CAST(emp AS VARCHAR(12)), '') || '|' || COALESCE(CAST(cod AS VARCHAR(12)), '') || '|' ||
-          COALESCE(CAST(mac AS VARCHAR(12)), '') || '|' || COALESCE(CAST(esp AS VARCHAR(12)), '') || '|' ||
-          COALESCE(CAST(per AS VARCHAR(12)), '') || '|' || COALESCE(CAST(ipa AS VARCHAR(12)), '') || '|' ||
-          COALESCE(CAST(origem AS VARCHAR(12)), '');
-  esperando = IIF(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM') IS NOT NULL, 1, 0);
-  IF (esperando = 1 AND RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_CHAVE') IS DISTINCT FROM chave) THEN
-  BEGIN
+  -- The calculation waiting is told by its key as it was kept, part by part (the worker's code first: it
+  -- is the part that changes): the items of a period, written one after the other, keep the
+  -- calculation's own. Each part read back compares as the value it was kept from (a number, a date).
+  IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM') IS NOT NULL AND
+      (RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_COD') IS DISTINCT FROM cod OR
+       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_EMP') IS DISTINCT FROM emp OR
+       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_MAC') IS DISTINCT FROM mac OR
+       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ESP') IS DISTINCT FROM esp OR
+       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_PER') IS DISTINCT FROM per OR
+       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_IPA') IS DISTINCT FROM ipa OR
+       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM') IS DISTINCT FROM origem)) THEN
     EXECUTE PROCEDURE sp_totaisadiados;
-    esperando = 0;
-  END
-  IF (esperando = 0) THEN
+  IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM') IS NULL) THEN
   BEGIN
-    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_CHAVE', chave);
     r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_EMP', emp);
     r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_COD', cod);
     r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_MAC', mac);

@@ -52,7 +52,7 @@ END^
 -- The program's engine (the vacation, the complementary termination) adds the routing arguments:
 --   per, ipa  the enjoyment period and the start of its acquisition period: items are written with
 --             them and, when ipa is given, the totals and bases read only that period (kind 3);
---   con       the worker's condition: given, the item is written through sp_gravarcalculos, so the
+--   con       the worker's condition: given, the item is written as sp_gravarcalculos writes it, so the
 --             totals and bases of the calculation follow every write; in condition 95 (complementary
 --             termination) the items are written to and read from rco, at the competence;
 --   cmp       the competence (the current month of the program) that condition 95 writes and reads at.
@@ -149,11 +149,56 @@ BEGIN
             COALESCE(:fcon, 0), COALESCE(:cau, 0), COALESCE(:fpd, 0));
     EXIT;
   END
-  EXECUTE PROCEDURE sp_gravarcalculos (:emp, :cod, :mac, :pro, :esp, COALESCE(:pcc, 0), :texto, COALESCE(:sre, ''),
-                                       :val, COALESCE(:hrs, 0), COALESCE(:qtd, 0), COALESCE(:pct, 0), :tip, 0, :emp,
-                                       :nom, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, :tfu, 0, :fpcc, :cat, 0, :con,
-                                       :planocentro, 0, 0, :cau, :fpd, 0, 0, :vem, :tom, 0, :cta, :ncc,
-                                       COALESCE(:per, 0), COALESCE(:ipa, :mac), :empreg);
+  -- Condition 95 keeps its items in rco, through sp_gravarcalculos.
+  IF (con = 95) THEN
+  BEGIN
+    EXECUTE PROCEDURE sp_gravarcalculos (:emp, :cod, :mac, :pro, :esp, COALESCE(:pcc, 0), :texto,
+                                         COALESCE(:sre, ''), :val, COALESCE(:hrs, 0), COALESCE(:qtd, 0),
+                                         COALESCE(:pct, 0), :tip, 0, :emp, :nom, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, :tfu,
+                                         0, :fpcc, :cat, 0, :con, :planocentro, 0, 0, :cau, :fpd, 0, 0, :vem, :tom,
+                                         0, :cta, :ncc, COALESCE(:per, 0), COALESCE(:ipa, :mac), :empreg);
+    EXIT;
+  END
+  -- Otherwise the item is written here as sp_gravarcalculos writes it, without passing its forty-seven
+  -- arguments for every item: a second write of the item adds to its row, and the totals and bases of
+  -- the calculation follow (or wait, sp_adiartotais).
+  IF (emp IS NULL OR cod IS NULL OR mac IS NULL OR pro IS NULL OR esp IS NULL) THEN
+    EXCEPTION ex_calculo_incompleto;
+  pcc = COALESCE(pcc, 0);
+  per = COALESCE(per, 0);
+  ipa = COALESCE(ipa, mac);
+  IF (empreg IS NULL) THEN
+    SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
+  SELECT pronom, proiap, proirf, profgt, prosal, prodsr, prodec, profat FROM pro
+  WHERE empreg = :empreg AND procod = :pro
+  INTO :pnom, :iap, :irf, :fgt, :sal, :dsr, :med, :fat;
+  IF (COALESCE(TRIM(nom), '') = '') THEN nom = pnom;
+  UPDATE cal SET calval = calval + COALESCE(:val, 0), calhrs = calhrs + COALESCE(:hrs, 0),
+                 calqtd = calqtd + COALESCE(:qtd, 0), calpct = COALESCE(:pct, 0), calref = COALESCE(:texto, ''),
+                 calsre = COALESCE(:sre, ''), caltip = COALESCE(:tip, 0), calnom = :nom
+  WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp AND calpro = :pro AND calpcc = :pcc
+    AND ferper = :per AND COALESCE(feripa, calmac) = :ipa;
+  IF (ROW_COUNT = 0) THEN
+    INSERT INTO cal (empreg, calemp, calcod, calmac, calesp, calpro, calpcc, calnom, calccc, calncc, calref,
+                     calsre, calhrs, calqtd, calpct, calval, caltip, caliap, calirf, calfgt, calsal, caldsr,
+                     calmed, calfat, calcat, emppcc, proemp, funtfu, funvem, espclc, tomtip, funcon, rescau,
+                     resfpd, ferper, feripa)
+    VALUES (:empreg, :emp, :cod, :mac, :esp, :pro, :pcc, :nom, :cta, :ncc, COALESCE(:texto, ''),
+            COALESCE(:sre, ''), COALESCE(:hrs, 0), COALESCE(:qtd, 0), COALESCE(:pct, 0), COALESCE(:val, 0),
+            COALESCE(:tip, 0), COALESCE(:iap, 0), COALESCE(:irf, 0), COALESCE(:fgt, 0), COALESCE(:sal, 0),
+            COALESCE(:dsr, 0), COALESCE(:med, 0), COALESCE(:fat, 0), COALESCE(:cat, 0), COALESCE(:planocentro, 0),
+            :empreg, COALESCE(:tfu, 0), COALESCE(:vem, 0), :esp, COALESCE(:tom, 0), :con, COALESCE(:cau, 0),
+            COALESCE(:fpd, 0), :per, :ipa);
+  IF (pro <= 9002) THEN
+  BEGIN
+    IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'TOTAIS_ADIADOS') IS NOT NULL) THEN
+      EXECUTE PROCEDURE sp_adiartotais (:emp, :cod, :mac, :esp, :per, :ipa, 0, :fpcc, :cta, :tfu, :cat, :con, :tom);
+    ELSE
+    BEGIN
+      EXECUTE PROCEDURE sp_totalizarcalculo (:emp, :cod, :mac, :esp, :per, :ipa, 0);
+      EXECUTE PROCEDURE sp_atualizarbases (:emp, :cod, :mac, :esp, :fpcc, :cta, :tfu, :cat, :con, :tom);
+    END
+  END
 END^
 
 -- What calc_gravaritem keeps of a worker is forgotten when the transaction changes where it came from: his
@@ -197,6 +242,9 @@ AS
 DECLARE lf CHAR(1);
 DECLARE chave VARCHAR(2000);
 DECLARE itens VARCHAR(2000);
+DECLARE doscal VARCHAR(1000);
+DECLARE dorco VARCHAR(1000);
+DECLARE leitura VARCHAR(4000);
 DECLARE deduz VARCHAR(200);
 DECLARE dependentes VARCHAR(1000);
 DECLARE inicio VARCHAR(1000);
@@ -227,21 +275,23 @@ BEGIN
     '             WHEN 9039 THEN p.proptl WHEN 9040 THEN p.proanu WHEN 9041 THEN p.probie' || lf ||
     '             WHEN 9042 THEN p.protri WHEN 9043 THEN p.proqui WHEN 9046 THEN p.promsi' || lf ||
     '             ELSE 0 END';
-  -- The items written so far (c) with their pay items (p), looked up by their key from each item (an item
-  -- without one adds nothing): an inner join let the engine read the whole catalogue first. Only a weekly
-  -- rest without a pay item of its own looks for its item's.
+  -- The items written so far (c, from @) with their pay items (p), looked up by their key from each item (an
+  -- item without one adds nothing): an inner join let the engine read the whole catalogue first. Only a
+  -- weekly rest without a pay item of its own looks for its item's. The items are those of cal (doscal),
+  -- or in condition 95 those of rco (dorco): one statement for each, so that neither reads the other table.
   itens =
-    '  FROM (SELECT calemp, calpro, calval FROM cal' || lf ||
-    '        WHERE :rco95 = 0 AND calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp AND calpro < 9000' || lf ||
-    '          AND (:ipa IS NULL OR (ferper = COALESCE(:per, 0) AND COALESCE(feripa, calmac) = :ipa))' || lf ||
-    '        UNION ALL' || lf ||
-    '        SELECT calemp, calpro, calval FROM rco' || lf ||
-    '        WHERE :rco95 = 1 AND calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp' || lf ||
-    '          AND calpro < 9000) c' || lf ||
+    '  FROM (@) c' || lf ||
     '  LEFT JOIN pro p ON p.empreg = :empreg' || lf ||
     '   AND p.procod = IIF(c.calpro BETWEEN 1001 AND 1999 AND NOT EXISTS (SELECT 1 FROM pro r WHERE r.empreg = :empreg' || lf ||
     '                                                                      AND r.procod = c.calpro),' || lf ||
     '                      c.calpro - 1000, c.calpro)' || lf;
+  doscal =
+    'SELECT calemp, calpro, calval FROM cal' || lf ||
+    '        WHERE calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp AND calpro < 9000' || lf ||
+    '          AND (:ipa IS NULL OR (ferper = COALESCE(:per, 0) AND COALESCE(feripa, calmac) = :ipa))';
+  dorco =
+    'SELECT calemp, calpro, calval FROM rco' || lf ||
+    '        WHERE calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp AND calpro < 9000';
   -- The bases @ that lose the dependants' deduction, and the deduction (dep).
   deduz = '(@ IN (9020, 9021, 9022) OR (@ = 9023 AND esp = 3))';
   dependentes =
@@ -263,15 +313,18 @@ BEGIN
     '  mes = IIF(con = 95, COALESCE(cmp, mac), mac);' || lf ||
     '  SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;' || lf;
 
+  -- The sums (#) of the items of cal or of rco into the outputs ($).
+  leitura =
+    '  IF (rco95 = 0) THEN' || lf || '#' || REPLACE(itens, '@', doscal) || '  INTO $;' || lf ||
+    '  ELSE' || lf || '#' || REPLACE(itens, '@', dorco) || '  INTO $;' || lf;
   EXECUTE STATEMENT
     'CREATE OR ALTER PROCEDURE calc_base (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, base INTEGER,' || lf ||
     '                                     per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)' || lf ||
     'RETURNS (valor NUMERIC(18,4))' || lf ||
     inicio ||
-    '  SELECT COALESCE(SUM(c.calval * IIF(c.calpro > 5000, -1, 1) *' || lf ||
-    '           ' || REPLACE(chave, '@', ':base') || '), 0)' || lf ||
-    itens ||
-    '  INTO :valor;' || lf ||
+    REPLACE(REPLACE(leitura, '#', '  SELECT COALESCE(SUM(c.calval * IIF(c.calpro > 5000, -1, 1) *' || lf ||
+                                  '           ' || REPLACE(chave, '@', ':base') || '), 0)' || lf),
+            '$', ':valor') ||
     '  IF ' || REPLACE(deduz, '@', 'base') || ' THEN' || lf ||
     '  BEGIN' || lf ||
     dependentes ||
@@ -299,9 +352,7 @@ BEGIN
     '                                      per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL, cmp DATE = NULL)' || lf ||
     'RETURNS (' || saidas || ')' || lf ||
     inicio ||
-    '  SELECT' || lf || somas || lf ||
-    itens ||
-    '  INTO ' || destinos || ';' || lf ||
+    REPLACE(REPLACE(leitura, '#', '  SELECT' || lf || somas || lf), '$', destinos) ||
     '  IF (' || algumadeduz || ') THEN' || lf ||
     '  BEGIN' || lf ||
     dependentes ||

@@ -19,19 +19,29 @@ BEGIN
 END^
 
 -- Writes the three total rows (9003 earnings, 9004 deductions, 9005 net) of one calculation with the sums
--- given: the rows there are updated, missing ones inserted. origem 0 keeps them in cal, 1 in rco. A caller
--- that has just read the calculation's rows of cal tells which total rows are there (existentes: 1 for 9003,
--- 2 for 9004, 4 for 9005), and a missing one is inserted without looking for it.
+-- given: the rows there are updated, missing ones inserted. origem 0 keeps them in cal, 1 in rco; in cal
+-- the rows there are updated as one pass over the three finds them (a look for each cost more), and each
+-- found (achadas: 1 for 9003, 2 for 9004, 4 for 9005) is not inserted.
 CREATE OR ALTER PROCEDURE sp_gravarlinhasdetotal (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, per INTEGER,
                                                   ipa DATE, origem INTEGER, empreg INTEGER,
-                                                  proventos NUMERIC(18,4), descontos NUMERIC(18,4),
-                                                  existentes SMALLINT = NULL)
+                                                  proventos NUMERIC(18,4), descontos NUMERIC(18,4))
 AS
 DECLARE item INTEGER;
 DECLARE valor NUMERIC(18,4);
 DECLARE nome VARCHAR(50);
-DECLARE achadas INTEGER;
+DECLARE achadas SMALLINT = 0;
 BEGIN
+  IF (origem = 0) THEN
+    FOR SELECT calpro FROM cal
+        WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp AND calpro BETWEEN 9003 AND 9005
+          AND ferper = :per AND COALESCE(feripa, calmac) = :ipa
+        INTO :item AS CURSOR linha
+    DO
+    BEGIN
+      UPDATE cal SET calval = DECODE(:item, 9003, :proventos, 9004, :descontos, :proventos - :descontos)
+      WHERE CURRENT OF linha;
+      achadas = BIN_OR(achadas, DECODE(item, 9003, 1, 9004, 2, 4));
+    END
   item = 9003;
   WHILE (item <= 9005) DO
   BEGIN
@@ -47,21 +57,10 @@ BEGIN
                          caltip, ferper, feripa, proemp, espclc)
         VALUES (:empreg, :emp, :cod, :mac, :esp, :item, 0, :nome, '', '', :valor, 2, :per, :ipa, :empreg, :esp);
     END
-    ELSE
-    BEGIN
-      achadas = 0;
-      IF (BIN_AND(COALESCE(existentes, 7), DECODE(item, 9003, 1, 9004, 2, 4)) <> 0) THEN
-      BEGIN
-        UPDATE cal SET calval = :valor
-        WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp AND calpro = :item
-          AND ferper = :per AND COALESCE(feripa, calmac) = :ipa;
-        achadas = ROW_COUNT;
-      END
-      IF (achadas = 0) THEN
-        INSERT INTO cal (empreg, calemp, calcod, calmac, calesp, calpro, calpcc, calnom, calref, calsre, calval,
-                         caltip, ferper, feripa, proemp, espclc)
-        VALUES (:empreg, :emp, :cod, :mac, :esp, :item, 0, :nome, '', '', :valor, 2, :per, :ipa, :empreg, :esp);
-    END
+    ELSE IF (BIN_AND(achadas, DECODE(item, 9003, 1, 9004, 2, 4)) = 0) THEN
+      INSERT INTO cal (empreg, calemp, calcod, calmac, calesp, calpro, calpcc, calnom, calref, calsre, calval,
+                       caltip, ferper, feripa, proemp, espclc)
+      VALUES (:empreg, :emp, :cod, :mac, :esp, :item, 0, :nome, '', '', :valor, 2, :per, :ipa, :empreg, :esp);
     item = item + 1;
   END
 END^
@@ -75,10 +74,17 @@ DECLARE proventos NUMERIC(18,4);
 DECLARE descontos NUMERIC(18,4);
 DECLARE tfu INTEGER;
 DECLARE empreg INTEGER;
+DECLARE r INTEGER;
 BEGIN
   per = COALESCE(per, 0);
   ipa = COALESCE(ipa, mac);
-  SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
+  -- The establishment's employer as calc_base keeps it in the transaction.
+  empreg = CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'CALC_EMPREG_' || emp) AS INTEGER);
+  IF (empreg IS NULL) THEN
+  BEGIN
+    SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
+    IF (empreg IS NOT NULL) THEN r = RDB$SET_CONTEXT('USER_TRANSACTION', 'CALC_EMPREG_' || emp, empreg);
+  END
   tfu = NULL;
   SELECT funtfu FROM fun WHERE funemp = :emp AND funcod = :cod INTO :tfu;
   tfu = COALESCE(tfu, 0);
@@ -189,11 +195,17 @@ DECLARE fpp SMALLINT;
 DECLARE fdt SMALLINT;
 DECLARE fdr SMALLINT;
 DECLARE fdi SMALLINT;
-DECLARE existentes SMALLINT;
+DECLARE r INTEGER;
 BEGIN
   per = COALESCE(per, 0);
   ipa = COALESCE(ipa, mac);
-  SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
+  -- The establishment's employer as calc_base keeps it in the transaction.
+  empreg = CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'CALC_EMPREG_' || emp) AS INTEGER);
+  IF (empreg IS NULL) THEN
+  BEGIN
+    SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
+    IF (empreg IS NOT NULL) THEN r = RDB$SET_CONTEXT('USER_TRANSACTION', 'CALC_EMPREG_' || emp, empreg);
+  END
   tfutotais = NULL;
   SELECT funtfu, funrpp, funnom, COALESCE(:tfu, funtfu), COALESCE(:cat, funcat), COALESCE(:pcc, funpcc),
          COALESCE(:cta, functa), COALESCE(:con, funcon), COALESCE(:tom, tomtip)
@@ -202,52 +214,40 @@ BEGIN
   tfutotais = COALESCE(tfutotais, 0);
   -- One pass, each item's sign worked once (an aggregate over a derived sign works it again for each
   -- sum that takes it), by fn_sinaldoitem's rule written out in the reading: a call per item cost more
-  -- than the item's sums. The bases (above 9005) have no sign and enter no sum: the index leaves them
-  -- out, with their pay items' reads. The total lines of the period are only looked for: they are
-  -- updated, the missing ones inserted.
+  -- than the item's sums. The total lines and the bases (above 9002) have no sign and enter no sum: the
+  -- index leaves them out, with their pay items' reads.
   proventos = 0; descontos = 0; binss = 0; binss13 = 0; bfgts = 0; bfgts13 = 0; vinss = 0; vinss13 = 0;
-  sfamilia = 0; existentes = 0;
+  sfamilia = 0;
   FOR SELECT c.calpro, COALESCE(c.calval, 0), c.ferper, COALESCE(c.feripa, c.calmac),
-             IIF(c.calpro > 9002, 0,
-                 IIF(COALESCE(DECODE(:tfutotais, 8, p.procsp, 3, p.profav, p.proesp), 0) = 1, 0,
-                     IIF(c.calpro <= 5000, 1, -1))),
+             IIF(COALESCE(DECODE(:tfutotais, 8, p.procsp, 3, p.profav, p.proesp), 0) = 1, 0,
+                 IIF(c.calpro <= 5000, 1, -1)),
              COALESCE(p.proesp, 0), COALESCE(p.procsp, 0), COALESCE(p.profav, 0), COALESCE(p.proiap, 0),
              COALESCE(p.proidt, 0), COALESCE(p.proidr, 0), COALESCE(p.profgt, 0), COALESCE(p.profap, 0),
              COALESCE(p.profpp, 0), COALESCE(p.profdt, 0), COALESCE(p.profdr, 0), COALESCE(p.profdi, 0)
-      FROM cal c LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro AND c.calpro <= 9002
+      FROM cal c LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
       WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp
-        AND c.calpro >= 1 AND c.calpro <= 9005
+        AND c.calpro >= 1 AND c.calpro <= 9002
       INTO :item, :valor, :iperiodo, :iinicio, :sinal, :pesp, :pcsp, :pfav, :iap, :idt, :idr, :fgt, :fap, :fpp,
            :fdt, :fdr, :fdi
   DO
   BEGIN
-    IF (item > 9002) THEN
+    IF (comtotais = 1 AND iperiodo = per AND iinicio = ipa) THEN
     BEGIN
-      IF (iperiodo = per AND iinicio = ipa) THEN
-        existentes = BIN_OR(existentes, DECODE(item, 9003, 1, 9004, 2, 4));
+      IF (sinal > 0) THEN proventos = proventos + valor;
+      ELSE IF (sinal < 0) THEN descontos = descontos + valor;
     END
-    ELSE
-    BEGIN
-      IF (comtotais = 1 AND iperiodo = per AND iinicio = ipa) THEN
-      BEGIN
-        IF (sinal > 0) THEN proventos = proventos + valor;
-        ELSE IF (sinal < 0) THEN descontos = descontos + valor;
-      END
-      IF (COALESCE(tfu, 0) <> tfutotais) THEN sinal = fn_sinaldoitem(item, COALESCE(tfu, 0), pesp, pcsp, pfav);
-      IF (iap = 1) THEN binss = binss + sinal * valor;
-      IF (iap = 0 AND (idt = 1 OR idr = 1)) THEN binss13 = binss13 + sinal * valor;
-      IF (fgt = 1 OR fap = 1) THEN bfgts = bfgts + sinal * valor;
-      IF (fgt = 0 AND fap = 0 AND (fpp = 1 OR fdt = 1 OR fdr = 1 OR fdi = 1)) THEN
-        bfgts13 = bfgts13 + sinal * valor;
-      IF (item IN (5001, 5042)) THEN vinss = vinss + valor;
-      IF (item IN (5004, 5005, 5043)) THEN vinss13 = vinss13 + valor;
-      IF (item = 99) THEN sfamilia = sfamilia + valor;
-    END
+    IF (COALESCE(tfu, 0) <> tfutotais) THEN sinal = fn_sinaldoitem(item, COALESCE(tfu, 0), pesp, pcsp, pfav);
+    IF (iap = 1) THEN binss = binss + sinal * valor;
+    IF (iap = 0 AND (idt = 1 OR idr = 1)) THEN binss13 = binss13 + sinal * valor;
+    IF (fgt = 1 OR fap = 1) THEN bfgts = bfgts + sinal * valor;
+    IF (fgt = 0 AND fap = 0 AND (fpp = 1 OR fdt = 1 OR fdr = 1 OR fdi = 1)) THEN bfgts13 = bfgts13 + sinal * valor;
+    IF (item IN (5001, 5042)) THEN vinss = vinss + valor;
+    IF (item IN (5004, 5005, 5043)) THEN vinss13 = vinss13 + valor;
+    IF (item = 99) THEN sfamilia = sfamilia + valor;
   END
 
   IF (comtotais = 1) THEN
-    EXECUTE PROCEDURE sp_gravarlinhasdetotal (:emp, :cod, :mac, :esp, :per, :ipa, 0, :empreg, :proventos, :descontos,
-                                               :existentes);
+    EXECUTE PROCEDURE sp_gravarlinhasdetotal (:emp, :cod, :mac, :esp, :per, :ipa, 0, :empreg, :proventos, :descontos);
   EXECUTE PROCEDURE sp_gravarbasesdomes (:emp, :cod, :mac, :esp, :pcc, :cta, :nom, :tfu, :cat, :con, :rpp, :tom,
                                           :binss, :binss13, :bfgts, :bfgts13, :vinss, :vinss13, :sfamilia);
 END^

@@ -263,6 +263,22 @@ TEST_F(CalculationStorage, AnItemIllustrativeForTheWorkersKindMovesNoTotalNorBas
     }
 }
 
+// The bases read the catalogue of the establishment's employer, kept in the transaction: an establishment
+// moved to another employer in the same transaction takes that employer's catalogue. Salary 3,000.00 is in
+// the INSS base (9011) of employer 1 and only in the FGTS base (9014) of employer 2.
+TEST_F(CalculationStorage, TheBasesFollowTheEstablishmentsEmployerWithinTheTransaction) {
+    Employer(2).name("OUTRA").registration("44555666").insert(db);
+    db.exec("insert into pro (empreg, procod, pronom, proiap, profgt) values (2, 1, 'SALARIO MENSAL', 0, 1)");
+    item(1, 1, 3000.00);
+    const QString bases = "select cast (a.valor as varchar (20)) || ' ' || cast (b.valor as varchar (20)) "
+                          "from calc_base (1, 1, '2024-03-01', 1, 9011) a, calc_base (1, 1, '2024-03-01', 1, 9014) b";
+    EXPECT_EQ(value(bases), "3000.0000 3000.0000");
+    run("update emp set empreg = 2 where empcod = 1", {});
+    EXPECT_EQ(value(bases), "0.0000 3000.0000");
+    run("update emp set empreg = 1 where empcod = 1", {});
+    EXPECT_EQ(value(bases), "3000.0000 3000.0000");
+}
+
 TEST_F(CalculationStorage, EachVacationPeriodHasItsOwnTotals) {
     const QDate ipa1(2022, 5, 10), ipa2(2023, 5, 10);
     item(1, 9, 3000.00, 3, 0, mar, 1, ipa1);

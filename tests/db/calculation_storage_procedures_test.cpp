@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -209,6 +211,72 @@ TEST_F(CalculationStorage, ComplementaryTerminationGoesToItsOwnTable) {
     EXPECT_EQ(total(1, 1, 1, "rco"), "500.0000");
     EXPECT_EQ(total(1, 9005, 1, "rco"), "460.0000");
     EXPECT_EQ(value("select funcon from rco where calcod=1 and calpro=1"), "95");
+}
+
+// An item illustrative for the worker's kind (proesp for employees, procsp for the self-employed, kind 8,
+// profav for kind 3) moves neither the totals nor the bases, whether they follow each write or wait for the
+// period's last (the vacation's writes), and a flush again updates the total rows it wrote. Salary 3,000.00
+// and INSS 300.00 with items 71, 72 and 73 of 100.00, 20.00 and 4.00, each illustrative for one kind:
+// earnings 3,024.00 for kind 0 (71 out), 3,104.00 for kind 8 (72 out), 3,120.00 for kind 3 (73 out).
+TEST_F(CalculationStorage, AnItemIllustrativeForTheWorkersKindMovesNoTotalNorBase) {
+    db.exec("insert into pro (empreg, procod, pronom, proiap, proesp) values (1, 71, 'INF EMPREGADO', 1, 1)");
+    db.exec("insert into pro (empreg, procod, pronom, proiap, procsp) values (1, 72, 'INF AUTONOMO', 1, 1)");
+    db.exec("insert into pro (empreg, procod, pronom, proiap, profav) values (1, 73, 'INF TIPO 3', 1, 1)");
+    const struct {
+        int cod, tfu;
+        const char *proventos, *liquido;
+    } casos[] = {{1, 0, "3024.0000", "2724.0000"}, {2, 8, "3104.0000", "2804.0000"}, {3, 3, "3120.0000", "2820.0000"}};
+    for (const auto& k : casos)
+        db.exec(QString("update fun set funtfu=%1 where funcod=%2").arg(k.tfu).arg(k.cod));
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.tfu);
+        // Each write brings the totals up to date (the registry's kind); the bases take the kind handed in.
+        for (auto [pro, val] : {std::pair{1, 3000.00}, {71, 100.00}, {72, 20.00}, {73, 4.00}, {5001, 300.00}})
+            item(k.cod, pro, val);
+        EXPECT_EQ(total(k.cod, 9003), k.proventos);
+        EXPECT_EQ(total(k.cod, 9004), "300.0000");
+        EXPECT_EQ(total(k.cod, 9005), k.liquido);
+        EXPECT_EQ(base(k.cod, "binss"), "3024.0000"); // handed in as kind 0
+        // The vacation's writes wait for the period's last, then once more after a second salary write.
+        value("select rdb$set_context('USER_TRANSACTION', 'TOTAIS_ADIADOS', '1') from rdb$database");
+        for (int vez = 0; vez < 2; ++vez) {
+            for (auto [pro, val] : vez == 0 ? std::vector<std::pair<int, double>>{{1, 2900.00}, {71, 100.00},
+                                                                                  {72, 20.00}, {73, 4.00},
+                                                                                  {5001, 300.00}}
+                                            : std::vector<std::pair<int, double>>{{1, 100.00}})
+                run(QString("execute procedure calc_gravaritem (1, %1, '2024-03-01', 3, %2, 10, 0, '', %3, 0, 0, "
+                            "0, 0, '', 1, '2023-05-10', 0)")
+                        .arg(k.cod)
+                        .arg(pro)
+                        .arg(val, 0, 'f', 2),
+                    {});
+            run("execute procedure sp_totaisadiados", {});
+        }
+        value("select rdb$set_context('USER_TRANSACTION', 'TOTAIS_ADIADOS', null) from rdb$database");
+        EXPECT_EQ(total(k.cod, 9003, 3, "cal", 1), k.proventos);
+        EXPECT_EQ(total(k.cod, 9005, 3, "cal", 1), k.liquido);
+        EXPECT_EQ(value(QString("select count(*) from cal where calcod=%1 and calesp=3 and calpro between 9003 "
+                                "and 9005")
+                            .arg(k.cod)),
+                  "3");
+        EXPECT_EQ(base(k.cod, "binss", 3), k.proventos); // the registry's kind, as calc_gravaritem reads it
+    }
+}
+
+// The bases read the catalogue of the establishment's employer, kept in the transaction: an establishment
+// moved to another employer in the same transaction takes that employer's catalogue. Salary 3,000.00 is in
+// the INSS base (9011) of employer 1 and only in the FGTS base (9014) of employer 2.
+TEST_F(CalculationStorage, TheBasesFollowTheEstablishmentsEmployerWithinTheTransaction) {
+    Employer(2).name("OUTRA").registration("44555666").insert(db);
+    db.exec("insert into pro (empreg, procod, pronom, proiap, profgt) values (2, 1, 'SALARIO MENSAL', 0, 1)");
+    item(1, 1, 3000.00);
+    const QString bases = "select cast (a.valor as varchar (20)) || ' ' || cast (b.valor as varchar (20)) "
+                          "from calc_base (1, 1, '2024-03-01', 1, 9011) a, calc_base (1, 1, '2024-03-01', 1, 9014) b";
+    EXPECT_EQ(value(bases), "3000.0000 3000.0000");
+    run("update emp set empreg = 2 where empcod = 1", {});
+    EXPECT_EQ(value(bases), "0.0000 3000.0000");
+    run("update emp set empreg = 1 where empcod = 1", {});
+    EXPECT_EQ(value(bases), "3000.0000 3000.0000");
 }
 
 TEST_F(CalculationStorage, EachVacationPeriodHasItsOwnTotals) {
@@ -775,9 +843,13 @@ TEST_F(CalculationStorage, LeaveFgtsOfAComplementaryTermination) {
     EXPECT_EQ(base(1, "bfgts13"), "500.0000"); // 3000 x 2 / 12
     EXPECT_EQ(base(1, "vfgts"), "288.0000");
     EXPECT_EQ(base(1, "vfgts13"), "40.0000");
-    // Recomputing the items' bases keeps the leave's.
+    // Recomputing the items' bases keeps the leave's, and the deposits on them: 400 + 2600 at 8 %, the
+    // 13th's 500 of the leave alone.
     item(1, 1, 400.00);
     EXPECT_EQ(base(1, "bfgts"), "3000.0000");
+    EXPECT_EQ(base(1, "vfgts"), "240.0000");
+    EXPECT_EQ(base(1, "bfgts13"), "500.0000");
+    EXPECT_EQ(base(1, "vfgts13"), "40.0000");
     // Under an own pension regime nothing is due; military service counts from its first day.
     run("update faf set funcau=3 where afaseq=1", {});
     p["fun_rpp"] = 1;

@@ -5,7 +5,9 @@ CREATE EXCEPTION ex_calculo_incompleto 'Item de cálculo sem estabelecimento, fu
 SET TERM ^ ;
 
 -- Sign of an item in a calculation: earnings count up, deductions down, totals and bases not at all.
--- An item marked illustrative for the worker's kind only informs and never moves the net pay.
+-- An item marked illustrative for the worker's kind only informs and never moves the net pay. The totals'
+-- readings (sp_totalizarcalculo, sp_totalizarcomasbases) write this rule out, a call per item costing more
+-- than the item's sums: a change here goes there too.
 CREATE OR ALTER FUNCTION fn_sinaldoitem (pro INTEGER, tfu INTEGER, esp SMALLINT, csp SMALLINT, fav SMALLINT)
 RETURNS INTEGER
 AS
@@ -17,7 +19,9 @@ BEGIN
 END^
 
 -- Writes the three total rows (9003 earnings, 9004 deductions, 9005 net) of one calculation with the sums
--- given: the rows there are updated, missing ones inserted. origem 0 keeps them in cal, 1 in rco.
+-- given: the rows there are updated, missing ones inserted. origem 0 keeps them in cal, 1 in rco; in cal
+-- the rows there are updated as one pass over the three finds them (a look for each cost more), and each
+-- found (achadas: 1 for 9003, 2 for 9004, 4 for 9005) is not inserted.
 CREATE OR ALTER PROCEDURE sp_gravarlinhasdetotal (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, per INTEGER,
                                                   ipa DATE, origem INTEGER, empreg INTEGER,
                                                   proventos NUMERIC(18,4), descontos NUMERIC(18,4))
@@ -25,7 +29,19 @@ AS
 DECLARE item INTEGER;
 DECLARE valor NUMERIC(18,4);
 DECLARE nome VARCHAR(50);
+DECLARE achadas SMALLINT = 0;
 BEGIN
+  IF (origem = 0) THEN
+    FOR SELECT calpro FROM cal
+        WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp AND calpro BETWEEN 9003 AND 9005
+          AND ferper = :per AND COALESCE(feripa, calmac) = :ipa
+        INTO :item AS CURSOR linha
+    DO
+    BEGIN
+      UPDATE cal SET calval = DECODE(:item, 9003, :proventos, 9004, :descontos, :proventos - :descontos)
+      WHERE CURRENT OF linha;
+      achadas = BIN_OR(achadas, DECODE(item, 9003, 1, 9004, 2, 4));
+    END
   item = 9003;
   WHILE (item <= 9005) DO
   BEGIN
@@ -41,16 +57,10 @@ BEGIN
                          caltip, ferper, feripa, proemp, espclc)
         VALUES (:empreg, :emp, :cod, :mac, :esp, :item, 0, :nome, '', '', :valor, 2, :per, :ipa, :empreg, :esp);
     END
-    ELSE
-    BEGIN
-      UPDATE cal SET calval = :valor
-      WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp AND calpro = :item
-        AND ferper = :per AND COALESCE(feripa, calmac) = :ipa;
-      IF (ROW_COUNT = 0) THEN
-        INSERT INTO cal (empreg, calemp, calcod, calmac, calesp, calpro, calpcc, calnom, calref, calsre, calval,
-                         caltip, ferper, feripa, proemp, espclc)
-        VALUES (:empreg, :emp, :cod, :mac, :esp, :item, 0, :nome, '', '', :valor, 2, :per, :ipa, :empreg, :esp);
-    END
+    ELSE IF (BIN_AND(achadas, DECODE(item, 9003, 1, 9004, 2, 4)) = 0) THEN
+      INSERT INTO cal (empreg, calemp, calcod, calmac, calesp, calpro, calpcc, calnom, calref, calsre, calval,
+                       caltip, ferper, feripa, proemp, espclc)
+      VALUES (:empreg, :emp, :cod, :mac, :esp, :item, 0, :nome, '', '', :valor, 2, :per, :ipa, :empreg, :esp);
     item = item + 1;
   END
 END^
@@ -64,17 +74,26 @@ DECLARE proventos NUMERIC(18,4);
 DECLARE descontos NUMERIC(18,4);
 DECLARE tfu INTEGER;
 DECLARE empreg INTEGER;
+DECLARE r INTEGER;
 BEGIN
   per = COALESCE(per, 0);
   ipa = COALESCE(ipa, mac);
-  SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
+  -- The establishment's employer as calc_base keeps it in the transaction.
+  empreg = CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'CALC_EMPREG_' || emp) AS INTEGER);
+  IF (empreg IS NULL) THEN
+  BEGIN
+    SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
+    IF (empreg IS NOT NULL) THEN r = RDB$SET_CONTEXT('USER_TRANSACTION', 'CALC_EMPREG_' || emp, empreg);
+  END
   tfu = NULL;
   SELECT funtfu FROM fun WHERE funemp = :emp AND funcod = :cod INTO :tfu;
   tfu = COALESCE(tfu, 0);
+  -- Each item's sign by fn_sinaldoitem's rule, written out: the call per item cost more than the sums.
   IF (origem = 1) THEN
     SELECT COALESCE(SUM(IIF(s.sinal > 0, s.calval, 0)), 0), COALESCE(SUM(IIF(s.sinal < 0, s.calval, 0)), 0)
-    FROM (SELECT c.calval, fn_sinaldoitem(c.calpro, :tfu, COALESCE(p.proesp, 0), COALESCE(p.procsp, 0),
-                                           COALESCE(p.profav, 0)) AS sinal
+    FROM (SELECT c.calval, IIF(c.calpro > 9002 OR c.calpro < 1, 0,
+                                IIF(COALESCE(DECODE(:tfu, 8, p.procsp, 3, p.profav, p.proesp), 0) = 1, 0,
+                                    IIF(c.calpro <= 5000, 1, -1))) AS sinal
           FROM rco c LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
           WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp
             AND c.ferper = :per AND COALESCE(c.feripa, c.calmac) = :ipa
@@ -84,8 +103,9 @@ BEGIN
     INTO :proventos, :descontos;
   ELSE
     SELECT COALESCE(SUM(IIF(s.sinal > 0, s.calval, 0)), 0), COALESCE(SUM(IIF(s.sinal < 0, s.calval, 0)), 0)
-    FROM (SELECT c.calval, fn_sinaldoitem(c.calpro, :tfu, COALESCE(p.proesp, 0), COALESCE(p.procsp, 0),
-                                           COALESCE(p.profav, 0)) AS sinal
+    FROM (SELECT c.calval, IIF(c.calpro > 9002 OR c.calpro < 1, 0,
+                                IIF(COALESCE(DECODE(:tfu, 8, p.procsp, 3, p.profav, p.proesp), 0) = 1, 0,
+                                    IIF(c.calpro <= 5000, 1, -1))) AS sinal
           FROM cal c LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
           WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp
             AND c.ferper = :per AND COALESCE(c.feripa, c.calmac) = :ipa) s
@@ -107,27 +127,32 @@ CREATE OR ALTER PROCEDURE sp_gravarbasesdomes (emp INTEGER, cod INTEGER, mac DAT
 AS
 DECLARE binssout NUMERIC(18,4);
 DECLARE taxa NUMERIC(18,4);
-DECLARE afa NUMERIC(18,4) = 0;
-DECLARE afa13 NUMERIC(18,4) = 0;
 BEGIN
-  SELECT bfgtsafa, bfgts13afa FROM basefgts WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND funesp = :esp
-  INTO :afa, :afa13;
   taxa = IIF(COALESCE(rpp, 0) <> 0, 0, IIF(cat = 7, 2, 8));
   binss = MAXVALUE(binss, 0);
   binss13 = MAXVALUE(binss13, 0);
-  bfgts = MAXVALUE(bfgts, 0) + COALESCE(afa, 0);
-  bfgts13 = MAXVALUE(bfgts13, 0) + COALESCE(afa13, 0);
+  bfgts = MAXVALUE(bfgts, 0);
+  bfgts13 = MAXVALUE(bfgts13, 0);
   -- The other contributors' base (directors, self-employed, carriers) apart from the employees', as the
   -- month's totals write it.
   binssout = IIF(COALESCE(tfu, 0) IN (1, 4, 5), binss, 0);
-  UPDATE OR INSERT INTO basefgts (funemp, funcod, funmac, funesp, funpcc, functa, funnom, funtfu, funcat, funcon,
-                                  funrpp, tomtip, bfgts, bfgts13, vfgts, vfgts13, binss, binss13, vinss, vinss13,
-                                  sfamilia, binssout)
-  VALUES (:emp, :cod, :mac, :esp, COALESCE(:pcc, 0), :cta, :nom, COALESCE(:tfu, 0), COALESCE(:cat, 0),
-          COALESCE(:con, 0), COALESCE(:rpp, 0), COALESCE(:tom, 0), :bfgts, :bfgts13,
-          ROUND(:bfgts * :taxa / 100, 2), ROUND(:bfgts13 * :taxa / 100, 2), :binss - :binssout, :binss13, :vinss,
-          :vinss13, :sfamilia, :binssout)
-  MATCHING (funemp, funcod, funmac, funesp);
+  -- The leave's FGTS is read from the row being updated (none in a new row).
+  UPDATE basefgts SET funpcc = COALESCE(:pcc, 0), functa = :cta, funnom = :nom, funtfu = COALESCE(:tfu, 0),
+                      funcat = COALESCE(:cat, 0), funcon = COALESCE(:con, 0), funrpp = COALESCE(:rpp, 0),
+                      tomtip = COALESCE(:tom, 0), bfgts = :bfgts + COALESCE(bfgtsafa, 0),
+                      bfgts13 = :bfgts13 + COALESCE(bfgts13afa, 0),
+                      vfgts = ROUND((:bfgts + COALESCE(bfgtsafa, 0)) * :taxa / 100, 2),
+                      vfgts13 = ROUND((:bfgts13 + COALESCE(bfgts13afa, 0)) * :taxa / 100, 2),
+                      binss = :binss - :binssout, binss13 = :binss13, vinss = :vinss, vinss13 = :vinss13,
+                      sfamilia = :sfamilia, binssout = :binssout
+  WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND funesp = :esp;
+  IF (ROW_COUNT = 0) THEN
+    INSERT INTO basefgts (funemp, funcod, funmac, funesp, funpcc, functa, funnom, funtfu, funcat, funcon, funrpp,
+                          tomtip, bfgts, bfgts13, vfgts, vfgts13, binss, binss13, vinss, vinss13, sfamilia, binssout)
+    VALUES (:emp, :cod, :mac, :esp, COALESCE(:pcc, 0), :cta, :nom, COALESCE(:tfu, 0), COALESCE(:cat, 0),
+            COALESCE(:con, 0), COALESCE(:rpp, 0), COALESCE(:tom, 0), :bfgts, :bfgts13,
+            ROUND(:bfgts * :taxa / 100, 2), ROUND(:bfgts13 * :taxa / 100, 2), :binss - :binssout, :binss13, :vinss,
+            :vinss13, :sfamilia, :binssout);
 END^
 
 -- sp_totalizarcalculo followed by sp_atualizarbases for a calculation kept in cal (origem 0), with one
@@ -170,10 +195,17 @@ DECLARE fpp SMALLINT;
 DECLARE fdt SMALLINT;
 DECLARE fdr SMALLINT;
 DECLARE fdi SMALLINT;
+DECLARE r INTEGER;
 BEGIN
   per = COALESCE(per, 0);
   ipa = COALESCE(ipa, mac);
-  SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
+  -- The establishment's employer as calc_base keeps it in the transaction.
+  empreg = CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'CALC_EMPREG_' || emp) AS INTEGER);
+  IF (empreg IS NULL) THEN
+  BEGIN
+    SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
+    IF (empreg IS NOT NULL) THEN r = RDB$SET_CONTEXT('USER_TRANSACTION', 'CALC_EMPREG_' || emp, empreg);
+  END
   tfutotais = NULL;
   SELECT funtfu, funrpp, funnom, COALESCE(:tfu, funtfu), COALESCE(:cat, funcat), COALESCE(:pcc, funpcc),
          COALESCE(:cta, functa), COALESCE(:con, funcon), COALESCE(:tom, tomtip)
@@ -181,23 +213,24 @@ BEGIN
   INTO :tfutotais, :rpp, :nom, :tfu, :cat, :pcc, :cta, :con, :tom;
   tfutotais = COALESCE(tfutotais, 0);
   -- One pass, each item's sign worked once (an aggregate over a derived sign works it again for each
-  -- sum that takes it). The total lines and the bases (above 9002) have no sign and enter no sum: the
+  -- sum that takes it), by fn_sinaldoitem's rule written out in the reading: a call per item cost more
+  -- than the item's sums. The total lines and the bases (above 9002) have no sign and enter no sum: the
   -- index leaves them out, with their pay items' reads.
   proventos = 0; descontos = 0; binss = 0; binss13 = 0; bfgts = 0; bfgts13 = 0; vinss = 0; vinss13 = 0;
   sfamilia = 0;
-  FOR SELECT c.calpro, c.calval, c.ferper, COALESCE(c.feripa, c.calmac), COALESCE(p.proesp, 0),
-             COALESCE(p.procsp, 0), COALESCE(p.profav, 0), COALESCE(p.proiap, 0), COALESCE(p.proidt, 0),
-             COALESCE(p.proidr, 0), COALESCE(p.profgt, 0), COALESCE(p.profap, 0), COALESCE(p.profpp, 0),
-             COALESCE(p.profdt, 0), COALESCE(p.profdr, 0), COALESCE(p.profdi, 0)
+  FOR SELECT c.calpro, COALESCE(c.calval, 0), c.ferper, COALESCE(c.feripa, c.calmac),
+             IIF(COALESCE(DECODE(:tfutotais, 8, p.procsp, 3, p.profav, p.proesp), 0) = 1, 0,
+                 IIF(c.calpro <= 5000, 1, -1)),
+             COALESCE(p.proesp, 0), COALESCE(p.procsp, 0), COALESCE(p.profav, 0), COALESCE(p.proiap, 0),
+             COALESCE(p.proidt, 0), COALESCE(p.proidr, 0), COALESCE(p.profgt, 0), COALESCE(p.profap, 0),
+             COALESCE(p.profpp, 0), COALESCE(p.profdt, 0), COALESCE(p.profdr, 0), COALESCE(p.profdi, 0)
       FROM cal c LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
       WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp
         AND c.calpro >= 1 AND c.calpro <= 9002
-      INTO :item, :valor, :iperiodo, :iinicio, :pesp, :pcsp, :pfav, :iap, :idt, :idr, :fgt, :fap, :fpp, :fdt, :fdr,
-           :fdi
+      INTO :item, :valor, :iperiodo, :iinicio, :sinal, :pesp, :pcsp, :pfav, :iap, :idt, :idr, :fgt, :fap, :fpp,
+           :fdt, :fdr, :fdi
   DO
   BEGIN
-    valor = COALESCE(valor, 0);
-    sinal = fn_sinaldoitem(item, tfutotais, pesp, pcsp, pfav);
     IF (comtotais = 1 AND iperiodo = per AND iinicio = ipa) THEN
     BEGIN
       IF (sinal > 0) THEN proventos = proventos + valor;

@@ -74,17 +74,10 @@ DECLARE proventos NUMERIC(18,4);
 DECLARE descontos NUMERIC(18,4);
 DECLARE tfu INTEGER;
 DECLARE empreg INTEGER;
-DECLARE r INTEGER;
 BEGIN
   per = COALESCE(per, 0);
   ipa = COALESCE(ipa, mac);
-  -- The establishment's employer as calc_base keeps it in the transaction.
-  empreg = CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'CALC_EMPREG_' || emp) AS INTEGER);
-  IF (empreg IS NULL) THEN
-  BEGIN
-    SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
-    IF (empreg IS NOT NULL) THEN r = RDB$SET_CONTEXT('USER_TRANSACTION', 'CALC_EMPREG_' || emp, empreg);
-  END
+  SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
   tfu = NULL;
   SELECT funtfu FROM fun WHERE funemp = :emp AND funcod = :cod INTO :tfu;
   tfu = COALESCE(tfu, 0);
@@ -195,17 +188,10 @@ DECLARE fpp SMALLINT;
 DECLARE fdt SMALLINT;
 DECLARE fdr SMALLINT;
 DECLARE fdi SMALLINT;
-DECLARE r INTEGER;
 BEGIN
   per = COALESCE(per, 0);
   ipa = COALESCE(ipa, mac);
-  -- The establishment's employer as calc_base keeps it in the transaction.
-  empreg = CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'CALC_EMPREG_' || emp) AS INTEGER);
-  IF (empreg IS NULL) THEN
-  BEGIN
-    SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
-    IF (empreg IS NOT NULL) THEN r = RDB$SET_CONTEXT('USER_TRANSACTION', 'CALC_EMPREG_' || emp, empreg);
-  END
+  SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;
   tfutotais = NULL;
   SELECT funtfu, funrpp, funnom, COALESCE(:tfu, funtfu), COALESCE(:cat, funcat), COALESCE(:pcc, funpcc),
          COALESCE(:cta, functa), COALESCE(:con, funcon), COALESCE(:tom, tomtip)

@@ -203,9 +203,7 @@ END^
 
 -- What calc_gravaritem keeps of a worker is forgotten when the transaction changes where it came from: his
 -- registry or month rows by their key (a delete of every row would walk the rows a payroll run left), his
--- establishment's, and a cost centre's change forgets everything. An establishment's change also forgets
--- its employer, which calc_base and calc_bases keep in the transaction's context (CALC_EMPREG_ and the
--- establishment's code): they are called many times per worker.
+-- establishment's, and a cost centre's change forgets everything.
 CREATE OR ALTER TRIGGER calc_esqueceritem_fun FOR fun ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0
 AS BEGIN
   DELETE FROM calcitemfun WHERE emp = COALESCE(NEW.funemp, OLD.funemp) AND cod = COALESCE(NEW.funcod, OLD.funcod);
@@ -219,16 +217,9 @@ AS BEGIN
     DELETE FROM calcitemfun WHERE emp = OLD.dmeemp AND cod = OLD.dmecod;
 END^
 CREATE OR ALTER TRIGGER calc_esqueceritem_emp FOR emp ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0
-AS
-DECLARE r INTEGER;
-BEGIN
+AS BEGIN
   DELETE FROM calcitemfun WHERE emp = COALESCE(NEW.empcod, OLD.empcod);
-  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'CALC_EMPREG_' || COALESCE(NEW.empcod, OLD.empcod), NULL);
-  IF (UPDATING AND NEW.empcod <> OLD.empcod) THEN
-  BEGIN
-    DELETE FROM calcitemfun WHERE emp = OLD.empcod;
-    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'CALC_EMPREG_' || OLD.empcod, NULL);
-  END
+  IF (UPDATING AND NEW.empcod <> OLD.empcod) THEN DELETE FROM calcitemfun WHERE emp = OLD.empcod;
 END^
 CREATE OR ALTER TRIGGER calc_esqueceritem_pcc FOR pcc ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0
 AS BEGIN DELETE FROM calcitemfun; END^
@@ -317,16 +308,10 @@ BEGIN
     'DECLARE rco95 SMALLINT;' || lf ||
     'DECLARE mes DATE;' || lf ||
     'DECLARE empreg INTEGER;' || lf ||
-    'DECLARE r INTEGER;' || lf ||
     'BEGIN' || lf ||
     '  rco95 = IIF(con = 95, 1, 0);' || lf ||
     '  mes = IIF(con = 95, COALESCE(cmp, mac), mac);' || lf ||
-    '  empreg = CAST(RDB$GET_CONTEXT(''USER_TRANSACTION'', ''CALC_EMPREG_'' || emp) AS INTEGER);' || lf ||
-    '  IF (empreg IS NULL) THEN' || lf ||
-    '  BEGIN' || lf ||
-    '    SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;' || lf ||
-    '    IF (empreg IS NOT NULL) THEN r = RDB$SET_CONTEXT(''USER_TRANSACTION'', ''CALC_EMPREG_'' || emp, empreg);' || lf ||
-    '  END' || lf;
+    '  SELECT empreg FROM emp WHERE empcod = :emp INTO :empreg;' || lf;
 
   -- The sums (#) of the items of cal or of rco into the outputs ($).
   leitura =

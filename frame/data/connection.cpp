@@ -35,6 +35,13 @@ struct TransacoesDosDrivers {
     std::unordered_map<isc_db_handle, isc_tr_handle> dobanco;
     std::unordered_map<isc_stmt_handle, isc_db_handle> instrucoes;
     std::unordered_set<isc_tr_handle> locais; // open transactions that are no connection's
+    // What the driver's close before each execution needs to know of each prepared statement: whether its
+    // kind can open a cursor at all, and whether it ran since its cursor was last closed.
+    struct Cursor {
+        bool podeabrir = true;
+        bool aberto = false;
+    };
+    std::unordered_map<isc_stmt_handle, Cursor> cursores;
 };
 TransacoesDosDrivers& transacoesdosdrivers() {
     static TransacoesDosDrivers t;
@@ -116,11 +123,44 @@ F original(const char* nome) {
     return reinterpret_cast<F>(f);
 }
 
-// The open transaction of the connection whose transaction prepared the statement.
+// Only a query (a select, or an execute block that returns rows) opens a cursor: an insert, update or
+// delete, a procedure executed, a DDL or a savepoint never does. A kind the library does not tell may.
+bool podeabrircursor(isc_stmt_handle instrucao) {
+    static const auto info = original<decltype(&isc_dsql_sql_info)>("isc_dsql_sql_info");
+    ISC_STATUS_ARRAY status{};
+    const ISC_SCHAR pergunta[] = {isc_info_sql_stmt_type};
+    ISC_SCHAR resposta[16] = {};
+    if (info(status, &instrucao, sizeof pergunta, pergunta, sizeof resposta, resposta) != 0 ||
+        resposta[0] != isc_info_sql_stmt_type)
+        return true;
+    const short tamanho = short(isc_vax_integer(resposta + 1, 2));
+    if (tamanho <= 0 || tamanho > 4) return true;
+    switch (isc_vax_integer(resposta + 3, tamanho)) {
+    case isc_info_sql_stmt_insert:
+    case isc_info_sql_stmt_update:
+    case isc_info_sql_stmt_delete:
+    case isc_info_sql_stmt_ddl:
+    case isc_info_sql_stmt_exec_procedure:
+    case isc_info_sql_stmt_start_trans:
+    case isc_info_sql_stmt_commit:
+    case isc_info_sql_stmt_rollback:
+    case isc_info_sql_stmt_set_generator:
+    case isc_info_sql_stmt_savepoint:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// The open transaction of the connection whose transaction prepared the statement; and the statement's
+// cursor, if its kind opens one, counted open from here on (an execution that fails leaves none, and
+// the close then only costs what it did before).
 void transacaoemcurso(isc_tr_handle* transacao, const isc_stmt_handle* instrucao) {
     if (!transacao || !instrucao) return;
     TransacoesDosDrivers& t = transacoesdosdrivers();
     std::lock_guard trava(t.m);
+    if (const auto c = t.cursores.find(*instrucao); c != t.cursores.end() && c->second.podeabrir)
+        c->second.aberto = true;
     const auto i = t.instrucoes.find(*instrucao);
     if (i == t.instrucoes.end()) return;
     const auto b = t.dobanco.find(i->second);
@@ -134,12 +174,16 @@ extern "C" ISC_STATUS ISC_EXPORT isc_dsql_prepare(ISC_STATUS* status, isc_tr_han
                                                   const ISC_SCHAR* texto, unsigned short dialeto, XSQLDA* saida) {
     static const auto f = original<decltype(&isc_dsql_prepare)>("isc_dsql_prepare");
     const ISC_STATUS resultado = f(status, transacao, instrucao, tamanho, texto, dialeto, saida);
-    if (resultado == 0 && transacao && instrucao) {
+    if (resultado == 0 && instrucao) {
+        const bool podeabrir = podeabrircursor(*instrucao);
         TransacoesDosDrivers& t = transacoesdosdrivers();
         std::lock_guard trava(t.m);
-        t.instrucoes.erase(*instrucao);
-        for (const auto& [banco, aberta] : t.dobanco)
-            if (aberta != 0 && aberta == *transacao) t.instrucoes[*instrucao] = banco;
+        t.cursores[*instrucao] = TransacoesDosDrivers::Cursor{podeabrir, false};
+        if (transacao) {
+            t.instrucoes.erase(*instrucao);
+            for (const auto& [banco, aberta] : t.dobanco)
+                if (aberta != 0 && aberta == *transacao) t.instrucoes[*instrucao] = banco;
+        }
     }
     return resultado;
 }
@@ -221,6 +265,24 @@ extern "C" ISC_STATUS ISC_EXPORT isc_dsql_free_statement(ISC_STATUS* status, isc
     if (instrucao && (opcao & DSQL_drop)) {
         std::lock_guard trava(transacoesdosdrivers().m);
         transacoesdosdrivers().instrucoes.erase(*instrucao);
+        transacoesdosdrivers().cursores.erase(*instrucao);
+    } else if (instrucao && opcao == DSQL_close) {
+        // The driver closes the statement's cursor before every execution, and the library answers the
+        // close of a cursor that is not open by raising and catching an exception inside the engine,
+        // an error the driver lets pass. A statement that has no cursor open is answered here.
+        std::lock_guard trava(transacoesdosdrivers().m);
+        auto& cursores = transacoesdosdrivers().cursores;
+        if (const auto c = cursores.find(*instrucao); c != cursores.end()) {
+            if (!c->second.aberto) {
+                if (status) {
+                    status[0] = isc_arg_gds;
+                    status[1] = 0;
+                    status[2] = isc_arg_end;
+                }
+                return 0;
+            }
+            c->second.aberto = false;
+        }
     }
     return f(status, instrucao, opcao);
 }

@@ -106,15 +106,34 @@ TEST(Connection, KeptStatementsWithAndWithoutACursorRunInTurn) {
             "while (i <= n) do begin suspend; i = i + 1; end end");
     Connection c("zco-cursors");
     c.open(db.settings());
-    Dataset dobro(c), inserir(c), somar(c), contar(c);
+    Dataset dobro(c), inserir(c), somar(c), contar(c), bloco(c), semlinhas(c), mudar(c), dividir(c);
     dobro.setSql("execute procedure dobro (:n)");
     inserir.setSql("insert into t values (:a) returning a");
     somar.setSql("select count(*) as n, sum(a) as s from t");
     contar.setSql("select i from ate (:n)");
+    // A block that returns rows opens a cursor as a query does; one that returns none, and an update,
+    // open none; a query whose execution fails leaves none, and runs again.
+    bloco.setSql("execute block (n integer = :n) returns (i integer) as begin i = 0; "
+                 "while (i < n) do begin i = i + 1; suspend; end end");
+    semlinhas.setSql("execute block (a integer = :a) as begin insert into t values (:a); end");
+    mudar.setSql("update t set a = a + 0 where a = :a");
+    dividir.setSql("select cast(12 / cast(:d as integer) as integer) as q from rdb$database");
     int soma = 0;
     for (int vez = 1; vez <= 2; ++vez) {
         c.ensureTransaction();
         for (int i = 1; i <= 4; ++i) {
+            bloco.setParam("n", i);
+            bloco.open();
+            EXPECT_EQ(bloco.recordCount(), i) << "vez " << vez;
+            semlinhas.setParam("a", 0);
+            semlinhas.exec();
+            mudar.setParam("a", 0);
+            mudar.exec();
+            dividir.setParam("d", 0);
+            EXPECT_THROW(dividir.open(), DatabaseError);
+            dividir.setParam("d", i);
+            dividir.open();
+            EXPECT_EQ(dividir.field("q").asInteger(), 12 / i);
             dobro.setParam("n", i);
             dobro.open();
             ASSERT_EQ(dobro.field("d").asInteger(), 2 * i);
@@ -131,4 +150,5 @@ TEST(Connection, KeptStatementsWithAndWithoutACursorRunInTurn) {
         c.commit();
     }
     EXPECT_EQ(db.scalar("select sum(a) from t"), "200");
+    EXPECT_EQ(db.scalar("select count(*) from t"), "16");
 }

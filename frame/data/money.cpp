@@ -196,13 +196,24 @@ QString Money::toString(int decimals) const {
     return format(decimals == 0 ? "0" : "0." + QString(decimals, '0'));
 }
 
+// Written digit by digit: every amount bound to a statement passes here.
 QString Money::toSqlText() const {
     const i128 v = units_;
     const i128 a = v < 0 ? -v : v;
-    return QStringLiteral("%1%2.%3")
-        .arg(v < 0 ? "-" : "")
-        .arg(QString::number(static_cast<quint64>(a / kUnit)))
-        .arg(static_cast<quint64>(a % kUnit), kDecimals, 10, QLatin1Char('0'));
+    char texto[32];
+    char* const fim = texto + sizeof texto;
+    char* p = fim;
+    quint64 fracao = static_cast<quint64>(a % kUnit);
+    for (int i = 0; i < kDecimals; ++i, fracao /= 10)
+        *--p = char('0' + fracao % 10);
+    *--p = '.';
+    quint64 inteiro = static_cast<quint64>(a / kUnit);
+    do {
+        *--p = char('0' + inteiro % 10);
+        inteiro /= 10;
+    } while (inteiro != 0);
+    if (v < 0) *--p = '-';
+    return QString::fromLatin1(p, fim - p);
 }
 
 QString Money::format(const QString& displayFormat) const {

@@ -133,6 +133,10 @@ TEST(Money, ComparesAndConverts) {
     EXPECT_EQ(Money::fromInt(7).units(), 70000);
     EXPECT_EQ(m("1234,5").toSqlText(), "1234.5000");
     EXPECT_EQ(m("-0,0001").toSqlText(), "-0.0001");
+    EXPECT_EQ(Money().toSqlText(), "0.0000");
+    EXPECT_EQ(m("-12,3").toSqlText(), "-12.3000");
+    EXPECT_EQ(m("98765432109,1234").toSqlText(), "98765432109.1234");
+    EXPECT_EQ(m("10,0809").toSqlText(), "10.0809");
     EXPECT_EQ(m("1234,5").toString(2), "1234,50");
     EXPECT_EQ(m("1234,5").toString(), "1234,5");
     EXPECT_EQ(Money().toString(), "0");

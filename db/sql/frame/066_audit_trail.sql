@@ -9,11 +9,13 @@ SET TERM ^ ;
 -- update, 3 delete. The user is the login that set_contexto keeps for the connection, or the database
 -- user when the program has not set it. Each block starts with a test of its own columns, `mudou`, and
 -- a row whose columns are all as they were (an update of a few columns of a wide table) goes from test
--- to test and leaves the trigger without reading anything else; the user, the action and the keys are
--- read once per row, by the first block that has a line to write, and each line is an INSERT of the
--- trigger itself, with no procedure called per column. A trigger that is active and already says the
--- same is left alone: compiling it again would change nothing, and the scripts ask for the triggers of
--- every audited table each time they add columns to one of them.
+-- to test and leaves the trigger without reading anything else; the user and the keys are read once
+-- per row, by the first block whose columns changed, and each line is an INSERT of the trigger
+-- itself, with no procedure called per column. The action is named once, at the head of the trigger: a
+-- character of two bytes in the statement's text may fall across the end of a piece of it as the text is
+-- carried from one character set to another, and the statement is refused. A trigger that is active and
+-- already says the same is left alone: compiling it again would change nothing, and the scripts ask for
+-- the triggers of every audited table each time they add columns to one of them.
 -- A trigger that keeps one table in step with another (the enjoyment rows' trigger keeps the acquisition
 -- period's row) names the table it rewrites in the transaction's AUDITORIA_NA_ORIGEM while it does so:
 -- the lines of the row the user changed say the change, and the rewritten row leaves none of its own.
@@ -40,6 +42,8 @@ BEGIN
     IIF(reescritanaorigem = 1,
         '  IF (RDB$GET_CONTEXT(''USER_TRANSACTION'', ''AUDITORIA_NA_ORIGEM'') = ''' || tabela || ''') THEN EXIT;' ||
         lf, '') ||
+    '  op = CASE WHEN INSERTING THEN 1 WHEN UPDATING THEN 2 ELSE 3 END;' || lf ||
+    '  a = CASE op WHEN 1 THEN ''INCLUSÃO'' WHEN 2 THEN ''ALTERAÇÃO'' ELSE ''EXCLUSÃO'' END;' || lf ||
     blocos ||
     'END';
   IF (EXISTS (SELECT 1 FROM rdb$triggers
@@ -72,12 +76,12 @@ END^
 -- Writes the audit triggers of a table: after an insert, an update or a delete, one line for each column
 -- whose value changed (on insert, each column with a value; on delete, each column that had one). The
 -- first two columns of the primary key go into chave1 and chave2. Binary columns are left out; texts
--- longer than the trail's columns are cut. The columns go in blocks of 30, and a trigger holds up to
--- seven blocks (fun, of some 450 columns, gets AUD_FUN, AUD_FUN_2 and AUD_FUN_3): each trigger that runs
--- costs something of its own whatever it tests, and thirty columns that stayed as they were cost the
--- same tested in one trigger or in another. Each INSERT of a line is a context of the statement that
--- writes the trigger, which takes 256 at most, and the statement of eight blocks of fun (some 97,000
--- characters) is refused where the one of seven (85,000) is written.
+-- longer than the trail's columns are cut. The columns go in blocks of 10, and a trigger holds up to 24
+-- blocks (fun, of some 450 columns, gets AUD_FUN and AUD_FUN_2): each trigger that runs costs something
+-- of its own whatever it tests, while the columns that stayed as they were cost the same tested in one
+-- trigger or in another; each INSERT of a line is a context of the statement that writes the trigger,
+-- which takes 256 at most. A block with a change tests its columns again one by one, so a small block
+-- has few to test again; smaller still, the blocks' own tests cost more than they spare.
 -- With inclusaoemumalinha 1 an insert is one line, the "INCLUSÃO" of the row: its key columns past the
 -- first two, then the columns named in colunasdainclusao ("/" between them, in the table's order), in
 -- campo and their values in novo, joined by "/" (for a row the calculation writes whole, whose values are
@@ -152,12 +156,10 @@ BEGIN
     END
   -- What a block reads before its first line, once per row.
   cabecalho =
-    '    IF (a IS NULL) THEN' || lf || '    BEGIN' || lf ||
+    '    IF (u IS NULL) THEN' || lf || '    BEGIN' || lf ||
     IIF(reescritanaorigem = 1, '',
         '      IF (RDB$GET_CONTEXT(''USER_TRANSACTION'', ''AUDITORIA_NA_ORIGEM'') = ''' || tabela ||
         ''') THEN EXIT;' || lf) ||
-    '      op = CASE WHEN INSERTING THEN 1 WHEN UPDATING THEN 2 ELSE 3 END;' || lf ||
-    '      a = CASE op WHEN 1 THEN ''INCLUSÃO'' WHEN 2 THEN ''ALTERAÇÃO'' ELSE ''EXCLUSÃO'' END;' || lf ||
     '      u = LEFT(COALESCE(NULLIF(TRIM(RDB$GET_CONTEXT(''USER_SESSION'', ''USUARIO'')), ''''), CURRENT_USER), 20);' ||
     lf ||
     '      k1 = ' || chave1 || ';' || lf ||
@@ -198,7 +200,7 @@ BEGIN
             coluna || ''', :a, ' || valorantigo || ', ' || valornovo || ');' || lf;
     mudou = mudou || IIF(mudou = '', '', ' OR ') || 'OLD."' || coluna || '" IS DISTINCT FROM NEW."' || coluna || '"';
     colunas = colunas + 1;
-    IF (colunas = 30) THEN
+    IF (colunas = 10) THEN
     BEGIN
       EXECUTE PROCEDURE sp_blocodeauditoria (:mudou, :cabecalho, :corpo, :inclusao, :inclusaoemumalinha, :parte,
                                              :nosblocos)
@@ -208,7 +210,7 @@ BEGIN
       mudou = '';
       colunas = 0;
       nosblocos = nosblocos + 1;
-      IF (nosblocos = 7) THEN
+      IF (nosblocos = 24) THEN
       BEGIN
         EXECUTE PROCEDURE sp_criartriggerdeauditoria (:tabela, :parte, :blocos, :reescritanaorigem);
         blocos = '';

@@ -87,10 +87,10 @@ TEST_F(AuditTrail, RolledBackChangesLeaveNoTrailAndNumbersAndDatesAreWrittenAsTe
                            "PEDRO|FUN|7|12|FUNSAL|ALTERAÇÃO|1500.5000|1600.0000"}));
 }
 
-// A worker's row is watched by three triggers of up to seven blocks of thirty columns each. The termination
-// rewrites it: a rewrite with the values it holds leaves no line, and a change spread over blocks of all
-// three triggers (the first, second, fifth and seventh blocks of the first) leaves one line per changed
-// column, in the table's order.
+// A worker's row is watched by two triggers of up to 24 blocks of ten columns each. The termination rewrites
+// it: a rewrite with the values it holds leaves no line, and a change spread over blocks of both triggers
+// (two columns of one block, and five blocks of the first) leaves one line per changed column, in the
+// table's order.
 TEST_F(AuditTrail, ARewriteOfTheWideWorkerRowWritesOnlyTheColumnsItChanged) {
     contexto("PEDRO", 4);
     executar("insert into fun (funemp, funcod, funnom, funsal, funadm, funtat, funcon) values (7, 12, 'ANA', "

@@ -217,21 +217,26 @@ DECLARE figatribuicoes VARCHAR(4000) = '';
 DECLARE leitura VARCHAR(1000);
 DECLARE cabecalho VARCHAR(6000);
 DECLARE mescla VARCHAR(300);
-DECLARE texto SMALLINT;
+DECLARE comprimento VARCHAR(12);
 DECLARE diferencas BLOB SUB_TYPE TEXT = '';
 BEGIN
   lf = ASCII_CHAR(10);
   -- The figures: one variable of the column's type for each output of sp_figurasdodme.
   -- A text compares equal to the same text with trailing blanks: a text column also compares lengths,
-  -- so that a snapshot left as it is holds the very value the write would have given it.
+  -- so that a snapshot left as it is holds the very value the write would have given it. In a character
+  -- set of one byte a character, as the registry's texts are, the length in bytes is the length, and it
+  -- is read for less.
   FOR SELECT TRIM(p.rdb$parameter_name),
-             (SELECT IIF(fd.rdb$field_type IN (14, 37), 1, 0) FROM rdb$relation_fields d
+             (SELECT IIF(fd.rdb$field_type IN (14, 37),
+                         IIF(cd.rdb$bytes_per_character = 1, 'OCTET_LENGTH', 'CHAR_LENGTH'), NULL)
+              FROM rdb$relation_fields d
               JOIN rdb$fields fd ON fd.rdb$field_name = d.rdb$field_source
+              LEFT JOIN rdb$character_sets cd ON cd.rdb$character_set_id = fd.rdb$character_set_id
               WHERE d.rdb$relation_name = 'DME' AND d.rdb$field_name = p.rdb$parameter_name)
       FROM rdb$procedure_parameters p
       WHERE p.rdb$procedure_name = 'SP_FIGURASDODME' AND p.rdb$package_name IS NULL AND p.rdb$parameter_type = 1
       ORDER BY p.rdb$parameter_number
-      INTO :nome, :texto
+      INTO :nome, :comprimento
   DO
   BEGIN
     figuras = figuras || IIF(figuras = '', '', ', ') || nome;
@@ -239,21 +244,26 @@ BEGIN
     declaracoes = declaracoes || 'DECLARE v_' || nome || ' TYPE OF COLUMN dme.' || nome || ';' || lf;
     figatribuicoes = figatribuicoes || ',' || lf || '    ' || nome || ' = :v_' || nome;
     diferencas = diferencas || ' OR' || lf || '    d.' || nome || ' IS DISTINCT FROM :v_' || nome ||
-                 IIF(texto = 1, ' OR CHAR_LENGTH(d.' || nome || ') <> CHAR_LENGTH(:v_' || nome || ')', '');
+                 COALESCE(' OR ' || comprimento || '(d.' || nome || ') <> ' || comprimento || '(:v_' || nome || ')', '');
   END
   FOR SELECT TRIM(d.rdb$field_name),
              IIF(EXISTS (SELECT 1 FROM rdb$procedure_parameters p
                          WHERE p.rdb$procedure_name = 'SP_FIGURASDODME' AND p.rdb$package_name IS NULL
                            AND p.rdb$parameter_type = 1 AND p.rdb$parameter_name = d.rdb$field_name), 1, 0),
-             IIF(fd.rdb$field_type IN (14, 37) OR ff.rdb$field_type IN (14, 37), 1, 0)
+             IIF(fd.rdb$field_type IN (14, 37) OR ff.rdb$field_type IN (14, 37),
+                 IIF(fd.rdb$field_type IN (14, 37) AND ff.rdb$field_type IN (14, 37) AND
+                     cd.rdb$bytes_per_character = 1 AND cf.rdb$bytes_per_character = 1,
+                     'OCTET_LENGTH', 'CHAR_LENGTH'), NULL)
       FROM rdb$relation_fields d
       JOIN rdb$fields fd ON fd.rdb$field_name = d.rdb$field_source
       JOIN rdb$relation_fields f ON f.rdb$relation_name = 'FUN' AND f.rdb$field_name = d.rdb$field_name
       JOIN rdb$fields ff ON ff.rdb$field_name = f.rdb$field_source
+      LEFT JOIN rdb$character_sets cd ON cd.rdb$character_set_id = fd.rdb$character_set_id
+      LEFT JOIN rdb$character_sets cf ON cf.rdb$character_set_id = ff.rdb$character_set_id
       WHERE d.rdb$relation_name = 'DME' AND fd.rdb$computed_blr IS NULL AND ff.rdb$computed_blr IS NULL
         AND d.rdb$field_name NOT IN ('DMEEMP', 'DMECOD', 'DMEMAC', 'ATIVO', 'ENVIADO', 'PROVOK')
       ORDER BY d.rdb$field_position
-      INTO :nome, :figura, :texto
+      INTO :nome, :figura, :comprimento
   DO
   BEGIN
     lista = lista || ', ' || nome;
@@ -268,7 +278,7 @@ BEGIN
       IF (copiaatribuicoes <> '') THEN copiaatribuicoes = copiaatribuicoes || ',' || lf || '    ';
       copiaatribuicoes = copiaatribuicoes || nome || ' = f.' || nome;
       diferencas = diferencas || ' OR' || lf || '    d.' || nome || ' IS DISTINCT FROM f.' || nome ||
-                   IIF(texto = 1, ' OR CHAR_LENGTH(d.' || nome || ') <> CHAR_LENGTH(f.' || nome || ')', '');
+                   COALESCE(' OR ' || comprimento || '(d.' || nome || ') <> ' || comprimento || '(f.' || nome || ')', '');
     END
   END
   -- Both copies merge the registry row into the month's.

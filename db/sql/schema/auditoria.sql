@@ -14,4 +14,7 @@ CREATE TABLE auditoria (
   CONSTRAINT pk_auditoria PRIMARY KEY (seq)
 );
 
-CREATE INDEX ix_auditoria_dia ON auditoria (dia, hora);
+-- The lines in the order they were written, for the trail's reading by day. The sequence closes the key:
+-- every trigger's line of the same second would otherwise be one more duplicate of the same (dia, hora),
+-- and a duplicate costs an insert about twice what a distinct key does.
+CREATE INDEX ix_auditoria_dia ON auditoria (dia, hora, seq);

@@ -87,9 +87,10 @@ TEST_F(AuditTrail, RolledBackChangesLeaveNoTrailAndNumbersAndDatesAreWrittenAsTe
                            "PEDRO|FUN|7|12|FUNSAL|ALTERAÇÃO|1500.5000|1600.0000"}));
 }
 
-// A worker's row is watched by sixteen triggers of thirty columns each. The termination rewrites it: a
-// rewrite with the values it holds leaves no line, and a change spread over the first, second, fifth,
-// seventh and fifteenth triggers leaves one line per changed column, in the table's order.
+// A worker's row is watched by two triggers of up to 24 blocks of ten columns each. The termination rewrites
+// it: a rewrite with the values it holds leaves no line, and a change spread over blocks of both triggers
+// (two columns of one block, and five blocks of the first) leaves one line per changed column, in the
+// table's order.
 TEST_F(AuditTrail, ARewriteOfTheWideWorkerRowWritesOnlyTheColumnsItChanged) {
     contexto("PEDRO", 4);
     executar("insert into fun (funemp, funcod, funnom, funsal, funadm, funtat, funcon) values (7, 12, 'ANA', "
@@ -104,7 +105,7 @@ TEST_F(AuditTrail, ARewriteOfTheWideWorkerRowWritesOnlyTheColumnsItChanged) {
 
     contexto("PEDRO", 4);
     executar("update fun set funtat=2, funcon=83, fundem='2026-06-05', respag='2026-06-10', multafgts=1, "
-             "resrma=2, resobs='PEDIDO', ressda=1800 where funemp=7 and funcod=12");
+             "resrma=2, dsctpjorn='12X36', resobs='PEDIDO', ressda=1800 where funemp=7 and funcod=12");
     dm->zco.commit();
     EXPECT_EQ(linhas("acao='ALTERAÇÃO'").join('\n').toStdString(), QStringList({
                                               "PEDRO|FUN|7|12|FUNDEM|ALTERAÇÃO|<null>|2026-06-05",
@@ -113,6 +114,7 @@ TEST_F(AuditTrail, ARewriteOfTheWideWorkerRowWritesOnlyTheColumnsItChanged) {
                                               "PEDRO|FUN|7|12|RESPAG|ALTERAÇÃO|<null>|2026-06-10",
                                               "PEDRO|FUN|7|12|MULTAFGTS|ALTERAÇÃO|0|1",
                                               "PEDRO|FUN|7|12|RESRMA|ALTERAÇÃO|0.0000|2.0000",
+                                              "PEDRO|FUN|7|12|DSCTPJORN|ALTERAÇÃO|<null>|12X36",
                                               "PEDRO|FUN|7|12|RESOBS|ALTERAÇÃO|<null>|PEDIDO",
                                               "PEDRO|FUN|7|12|RESSDA|ALTERAÇÃO|0.0000|1800.0000",
                                           }).join('\n').toStdString());

@@ -477,6 +477,55 @@ TEST_F(CalculationStorage, SeveralBasesInOnePassAreEachBaseAlone) {
     }
 }
 
+// calc_baseededucoes gives an income-tax base and its legal deductions over one pass of the items: each is
+// what calc_base and calc_deducoeslegais give alone, in a month's calculation, in one enjoyment period of a
+// vacation (kind 3) and in a complementary termination's items in rco. The items: salary 2,000.00, INSS
+// 180.00 (outside the vacation's base by its switch), alimony 300.00, a private pension 50.00 (income-tax
+// code 46), absences 100.00 (lower the income, no deduction) and the dependants' deduction 189.59. By hand:
+//   9020: 2,000.00 - 180.00 - 300.00 - 50.00 - 100.00 = 1,370.00, less 189.59 = 1,180.41; deductions
+//         180.00 + 300.00 + 50.00 + 189.59 = 719.59;
+//   9023 in the month: 2,000.00 - 300.00 - 50.00 - 100.00 = 1,550.00; deductions 300.00 + 50.00 = 350.00;
+//   9023 in the vacation: its INSS and the dependants count, as in 9020: 1,180.41 and 719.59.
+TEST_F(CalculationStorage, ABaseAndItsLegalDeductionsInOnePassAreEachAlone) {
+    db.exec("update pro set proirf = 1, proife = 1 where empreg = 1 and procod in (1, 5012)");
+    db.exec("update pro set proirf = 1, proife = 0 where empreg = 1 and procod = 5001");
+    db.exec("insert into pro (empreg, procod, pronom, proirf, proife) values (1, 5010, 'PENSAO ALIMENTICIA', 1, 1)");
+    db.exec("insert into pro (empreg, procod, pronom, proirf, proife, codincirrf) "
+            "values (1, 5030, 'PREVIDENCIA PRIVADA', 1, 1, 46)");
+    struct Case {
+        int cod, esp, con, per;
+        QDate ipa;
+        int base;
+        const char* expected;
+    };
+    const QDate ipa(2023, 2, 1);
+    const Case cases[] = {{1, 1, 0, 0, QDate(), 9020, "1180.4100 719.5900"},
+                          {1, 1, 0, 0, QDate(), 9023, "1550.0000 350.0000"},
+                          {2, 3, 0, 1, ipa, 9023, "1180.4100 719.5900"},
+                          {3, 4, 95, 0, QDate(), 9020, "1180.4100 719.5900"}};
+    for (const Case& k : cases)
+        if (k.cod != 1 || k.base == 9020)
+            for (auto [pro, val] : {std::pair{1, 2000.00}, {5001, 180.00}, {5010, 300.00}, {5030, 50.00},
+                                    {5012, 100.00}, {9048, 189.59}})
+                item(k.cod, pro, val, k.esp, k.con, mar, k.per, k.ipa);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << k.esp << ", condition " << k.con << ", base " << k.base);
+        const QString argumentos = QString("1, %1, '2024-03-01', %2, %3, %4, %5, %6, null")
+                                       .arg(k.cod)
+                                       .arg(k.esp)
+                                       .arg(k.base)
+                                       .arg(k.per)
+                                       .arg(k.ipa.isValid() ? "'" + k.ipa.toString(Qt::ISODate) + "'" : "null")
+                                       .arg(k.con);
+        EXPECT_EQ(value("select valor || ' ' || legais from calc_baseededucoes (" + argumentos + ")").toStdString(),
+                  k.expected);
+        EXPECT_EQ(value("select (select valor from calc_base (" + argumentos + ")) || ' ' || (select valor from "
+                        "calc_deducoeslegais (" + argumentos + ")) from rdb$database")
+                      .toStdString(),
+                  k.expected);
+    }
+}
+
 TEST_F(CalculationStorage, ReportRunRecomputesTotalsAfterAHandDeletion) {
     item(1, 1, 2000.00);
     item(1, 3, 300.00);

@@ -171,23 +171,7 @@ DECLARE bfgts13 NUMERIC(18,4);
 DECLARE vinss NUMERIC(18,4);
 DECLARE vinss13 NUMERIC(18,4);
 DECLARE sfamilia NUMERIC(18,4);
-DECLARE item INTEGER;
-DECLARE valor NUMERIC(18,4);
-DECLARE iperiodo INTEGER;
-DECLARE iinicio DATE;
-DECLARE sinal INTEGER;
-DECLARE pesp SMALLINT;
-DECLARE pcsp SMALLINT;
-DECLARE pfav SMALLINT;
-DECLARE iap SMALLINT;
-DECLARE idt SMALLINT;
-DECLARE idr SMALLINT;
-DECLARE fgt SMALLINT;
-DECLARE fap SMALLINT;
-DECLARE fpp SMALLINT;
-DECLARE fdt SMALLINT;
-DECLARE fdr SMALLINT;
-DECLARE fdi SMALLINT;
+DECLARE tipobases INTEGER;
 BEGIN
   per = COALESCE(per, 0);
   ipa = COALESCE(ipa, mac);
@@ -198,39 +182,41 @@ BEGIN
   FROM fun WHERE funemp = :emp AND funcod = :cod
   INTO :tfutotais, :rpp, :nom, :tfu, :cat, :pcc, :cta, :con, :tom;
   tfutotais = COALESCE(tfutotais, 0);
-  -- One pass, each item's sign worked once (an aggregate over a derived sign works it again for each
-  -- sum that takes it), by fn_sinaldoitem's rule written out in the reading: a call per item cost more
-  -- than the item's sums. The total lines and the bases (above 9002) have no sign and enter no sum: the
-  -- index leaves them out, with their pay items' reads.
-  proventos = 0; descontos = 0; binss = 0; binss13 = 0; bfgts = 0; bfgts13 = 0; vinss = 0; vinss13 = 0;
-  sfamilia = 0;
-  FOR SELECT c.calpro, COALESCE(c.calval, 0), c.ferper, COALESCE(c.feripa, c.calmac),
-             IIF(COALESCE(DECODE(:tfutotais, 8, p.procsp, 3, p.profav, p.proesp), 0) = 1, 0,
-                 IIF(c.calpro <= 5000, 1, -1)),
-             COALESCE(p.proesp, 0), COALESCE(p.procsp, 0), COALESCE(p.profav, 0), COALESCE(p.proiap, 0),
-             COALESCE(p.proidt, 0), COALESCE(p.proidr, 0), COALESCE(p.profgt, 0), COALESCE(p.profap, 0),
-             COALESCE(p.profpp, 0), COALESCE(p.profdt, 0), COALESCE(p.profdr, 0), COALESCE(p.profdi, 0)
-      FROM cal c LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
-      WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp
-        AND c.calpro >= 1 AND c.calpro <= 9002
-      INTO :item, :valor, :iperiodo, :iinicio, :sinal, :pesp, :pcsp, :pfav, :iap, :idt, :idr, :fgt, :fap, :fpp,
-           :fdt, :fdr, :fdi
-  DO
-  BEGIN
-    IF (comtotais = 1 AND iperiodo = per AND iinicio = ipa) THEN
-    BEGIN
-      IF (sinal > 0) THEN proventos = proventos + valor;
-      ELSE IF (sinal < 0) THEN descontos = descontos + valor;
-    END
-    IF (COALESCE(tfu, 0) <> tfutotais) THEN sinal = fn_sinaldoitem(item, COALESCE(tfu, 0), pesp, pcsp, pfav);
-    IF (iap = 1) THEN binss = binss + sinal * valor;
-    IF (iap = 0 AND (idt = 1 OR idr = 1)) THEN binss13 = binss13 + sinal * valor;
-    IF (fgt = 1 OR fap = 1) THEN bfgts = bfgts + sinal * valor;
-    IF (fgt = 0 AND fap = 0 AND (fpp = 1 OR fdt = 1 OR fdr = 1 OR fdi = 1)) THEN bfgts13 = bfgts13 + sinal * valor;
-    IF (item IN (5001, 5042)) THEN vinss = vinss + valor;
-    IF (item IN (5004, 5005, 5043)) THEN vinss13 = vinss13 + valor;
-    IF (item = 99) THEN sfamilia = sfamilia + valor;
-  END
+  -- One aggregate over the items, each sum tested on the item's row itself (a column of a derived table is
+  -- worked again at each use, and a loop pays a statement for each sum). Each item's sign is
+  -- fn_sinaldoitem's rule written out, as a call per item cost more than the item's sums: in the totals
+  -- by the worker's kind in the registry, in the bases by the kind handed in (tipobases). A missing pay item
+  -- (p null) has every switch off. The total lines and the bases (above 9002) have no sign and enter no
+  -- sum: the index leaves them out, with their pay items' reads.
+  tipobases = COALESCE(tfu, 0);
+  SELECT COALESCE(SUM(IIF(c.calpro <= 5000 AND :comtotais = 1 AND c.ferper = :per
+                            AND COALESCE(c.feripa, c.calmac) = :ipa
+                            AND DECODE(:tfutotais, 8, p.procsp, 3, p.profav, p.proesp) IS DISTINCT FROM 1,
+                          c.calval, 0)), 0),
+         COALESCE(SUM(IIF(c.calpro > 5000 AND :comtotais = 1 AND c.ferper = :per
+                            AND COALESCE(c.feripa, c.calmac) = :ipa
+                            AND DECODE(:tfutotais, 8, p.procsp, 3, p.profav, p.proesp) IS DISTINCT FROM 1,
+                          c.calval, 0)), 0),
+         COALESCE(SUM(IIF(p.proiap = 1,
+                          IIF(DECODE(:tipobases, 8, p.procsp, 3, p.profav, p.proesp) = 1, 0,
+                              IIF(c.calpro <= 5000, c.calval, -c.calval)), 0)), 0),
+         COALESCE(SUM(IIF(p.proiap = 0 AND (p.proidt = 1 OR p.proidr = 1),
+                          IIF(DECODE(:tipobases, 8, p.procsp, 3, p.profav, p.proesp) = 1, 0,
+                              IIF(c.calpro <= 5000, c.calval, -c.calval)), 0)), 0),
+         COALESCE(SUM(IIF(p.profgt = 1 OR p.profap = 1,
+                          IIF(DECODE(:tipobases, 8, p.procsp, 3, p.profav, p.proesp) = 1, 0,
+                              IIF(c.calpro <= 5000, c.calval, -c.calval)), 0)), 0),
+         COALESCE(SUM(IIF(p.profgt = 0 AND p.profap = 0 AND
+                            (p.profpp = 1 OR p.profdt = 1 OR p.profdr = 1 OR p.profdi = 1),
+                          IIF(DECODE(:tipobases, 8, p.procsp, 3, p.profav, p.proesp) = 1, 0,
+                              IIF(c.calpro <= 5000, c.calval, -c.calval)), 0)), 0),
+         COALESCE(SUM(IIF(c.calpro IN (5001, 5042), c.calval, 0)), 0),
+         COALESCE(SUM(IIF(c.calpro IN (5004, 5005, 5043), c.calval, 0)), 0),
+         COALESCE(SUM(IIF(c.calpro = 99, c.calval, 0)), 0)
+  FROM cal c LEFT JOIN pro p ON p.empreg = :empreg AND p.procod = c.calpro
+  WHERE c.calemp = :emp AND c.calcod = :cod AND c.calmac = :mac AND c.calesp = :esp
+    AND c.calpro >= 1 AND c.calpro <= 9002
+  INTO :proventos, :descontos, :binss, :binss13, :bfgts, :bfgts13, :vinss, :vinss13, :sfamilia;
 
   IF (comtotais = 1) THEN
     EXECUTE PROCEDURE sp_gravarlinhasdetotal (:emp, :cod, :mac, :esp, :per, :ipa, 0, :empreg, :proventos, :descontos);

@@ -234,9 +234,17 @@ AS BEGIN DELETE FROM calcitemfun; END^
 -- month's (the catalogue marks alimony for the monthly base only). In the vacation calculation (kind 3) the
 -- vacation's income-tax base 9023 loses the vacation's own social security (5001, 5042), which the law
 -- deducts from the vacation pay it was withheld on, and the dependants' deduction the vacation's tax wrote.
--- Which switch each base sums is written once, in the text below, and the database's creation writes the
--- two procedures that sum bases from it: calc_base, one base, and calc_bases, up to five bases over one
--- pass of the items (the termination's totals ask for five; each pass reads the items and their pay items).
+-- The deductions the law allows from the taxable income of base 9020 (the month) or 9023 (the
+-- vacation), as they stand in the calculation so far and enter that base: the official social security
+-- (5001, 5042; in the vacation calculation always for 9023), alimony (5010, 5044 to 5046), private and
+-- public complementary pension (the items whose income-tax code says so: 46, 61, 63) and, for the month
+-- and the vacation calculation, the dependants' deduction (9048). Absences, lost rest and lateness are
+-- not deductions: they lower the income itself.
+-- Which switch each base sums and which items a deduction takes are written once, in the text below, and
+-- the database's creation writes the procedures that sum from it: calc_base, one base; calc_bases, up to
+-- five bases over one pass of the items (the termination's totals ask for five; each pass reads the items
+-- and their pay items); calc_deducoeslegais, the deductions of a base; and calc_baseededucoes, a base and
+-- its deductions over one pass (the income taxes ask for both at the same point).
 CREATE OR ALTER PROCEDURE sp_escreverbases
 AS
 DECLARE lf CHAR(1);
@@ -254,6 +262,8 @@ DECLARE destinos VARCHAR(1000) = '';
 DECLARE argumentos VARCHAR(1000) = '';
 DECLARE algumadeduz VARCHAR(1000) = '';
 DECLARE deducoes VARCHAR(2000) = '';
+DECLARE legal VARCHAR(1000);
+DECLARE legaldeduz VARCHAR(200);
 DECLARE i INTEGER = 1;
 BEGIN
   lf = ASCII_CHAR(10);
@@ -292,8 +302,16 @@ BEGIN
   dorco =
     'SELECT calemp, calpro, calval FROM rco' || lf ||
     '        WHERE calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp AND calpro < 9000';
-  -- The bases @ that lose the dependants' deduction, and the deduction (dep).
+  -- The legal deductions of the base @ among the items c (with a pay item p of their own: above 5000 no
+  -- item takes another's).
+  legal =
+    'COALESCE(SUM(IIF(c.calpro > 5000 AND p.procod IS NOT NULL AND' || lf ||
+    '                      (c.calpro IN (5001, 5042, 5010, 5044, 5045, 5046) OR p.codincirrf IN (46, 61, 63)),' || lf ||
+    '                  c.calval * IIF(@ = 9023, IIF(:esp = 3 AND c.calpro IN (5001, 5042), 1, p.proife), p.proirf), 0)), 0)';
+  -- The bases @ that lose the dependants' deduction, and the deduction (dep); the bases whose legal
+  -- deductions count it.
   deduz = '(@ IN (9020, 9021, 9022) OR (@ = 9023 AND esp = 3))';
+  legaldeduz = '(@ = 9020 OR (@ = 9023 AND esp = 3))';
   dependentes =
     '    SELECT COALESCE(SUM(calval), 0) FROM cal' || lf ||
     '    WHERE :rco95 = 0 AND calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp AND calpro = 9048' || lf ||
@@ -357,6 +375,43 @@ BEGIN
     '  BEGIN' || lf ||
     dependentes ||
     deducoes ||
+    '  END' || lf ||
+    '  SUSPEND;' || lf ||
+    'END';
+
+  EXECUTE STATEMENT
+    'CREATE OR ALTER PROCEDURE calc_baseededucoes (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, base INTEGER,' || lf ||
+    '                                              per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL,' || lf ||
+    '                                              cmp DATE = NULL)' || lf ||
+    'RETURNS (valor NUMERIC(18,4), legais NUMERIC(18,4))' || lf ||
+    inicio ||
+    REPLACE(REPLACE(leitura, '#', '  SELECT COALESCE(SUM(c.calval * IIF(c.calpro > 5000, -1, 1) *' || lf ||
+                                  '           ' || REPLACE(chave, '@', ':base') || '), 0),' || lf ||
+                                  '         ' || REPLACE(legal, '@', ':base') || lf),
+            '$', ':valor, :legais') ||
+    '  IF ' || REPLACE(deduz, '@', 'base') || ' THEN' || lf ||
+    '  BEGIN' || lf ||
+    dependentes ||
+    '    valor = valor - dep;' || lf ||
+    '    IF ' || REPLACE(legaldeduz, '@', 'base') || ' THEN legais = legais + dep;' || lf ||
+    '  END' || lf ||
+    '  SUSPEND;' || lf ||
+    'END';
+
+  -- The deductions alone read only the items above 5000.
+  EXECUTE STATEMENT
+    'CREATE OR ALTER PROCEDURE calc_deducoeslegais (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, base INTEGER,' || lf ||
+    '                                               per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL,' || lf ||
+    '                                               cmp DATE = NULL)' || lf ||
+    'RETURNS (valor NUMERIC(18,4))' || lf ||
+    inicio ||
+    REPLACE(REPLACE(REPLACE(leitura, 'calpro < 9000', 'calpro > 5000 AND calpro < 9000'),
+                    '#', '  SELECT ' || REPLACE(legal, '@', ':base') || lf),
+            '$', ':valor') ||
+    '  IF ' || REPLACE(legaldeduz, '@', 'base') || ' THEN' || lf ||
+    '  BEGIN' || lf ||
+    dependentes ||
+    '    valor = valor + dep;' || lf ||
     '  END' || lf ||
     '  SUSPEND;' || lf ||
     'END';

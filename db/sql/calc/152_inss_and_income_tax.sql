@@ -403,42 +403,6 @@ BEGIN
   SUSPEND;
 END^
 
--- The deductions the law allows from the taxable income of base 9020 (the month) or 9023 (the
--- vacation), as they stand in the calculation so far and enter that base: the official social security
--- (5001, 5042; in the vacation calculation always for 9023), alimony (5010, 5044 to 5046), private and
--- public complementary pension (the items whose income-tax code says so: 46, 61, 63) and, for the month
--- and the vacation calculation, the dependants' deduction (9048). Absences,
--- lost rest and lateness are not deductions: they lower the income itself.
-CREATE OR ALTER PROCEDURE calc_deducoeslegais (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, base INTEGER,
-                                               per INTEGER = NULL, ipa DATE = NULL, con SMALLINT = NULL,
-                                               cmp DATE = NULL)
-RETURNS (valor NUMERIC(18,4))
-AS
-DECLARE dep NUMERIC(18,4) = 0;
-DECLARE rco95 SMALLINT;
-DECLARE mes DATE;
-BEGIN
-  rco95 = IIF(con = 95, 1, 0);
-  mes = IIF(con = 95, COALESCE(cmp, mac), mac);
-  SELECT COALESCE(SUM(c.calval * IIF(:base = 9023,
-                                     IIF(:esp = 3 AND c.calpro IN (5001, 5042), 1, p.proife), p.proirf)), 0)
-  FROM (SELECT calemp, calpro, calval FROM cal
-        WHERE :rco95 = 0 AND calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp
-          AND calpro > 5000 AND calpro < 9000
-          AND (:ipa IS NULL OR (ferper = COALESCE(:per, 0) AND COALESCE(feripa, calmac) = :ipa))
-        UNION ALL
-        SELECT calemp, calpro, calval FROM rco
-        WHERE :rco95 = 1 AND calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = :esp
-          AND calpro > 5000 AND calpro < 9000) c
-  JOIN emp e ON e.empcod = c.calemp JOIN pro p ON p.empreg = e.empreg AND p.procod = c.calpro
-  WHERE c.calpro IN (5001, 5042, 5010, 5044, 5045, 5046) OR p.codincirrf IN (46, 61, 63)
-  INTO :valor;
-  IF (base = 9020 OR (base = 9023 AND esp = 3)) THEN
-    SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 9048, :per, :ipa, :con, :cmp) INTO :dep;
-  valor = valor + dep;
-  SUSPEND;
-END^
-
 -- The tax after the reduction of the competence (table irr, Lei 15.270/2025) on the monthly taxable
 -- income before deductions: cancelled up to irrisn, lowered by irrcon - irrfat x income up to irrlim,
 -- never below zero; the reduction is rounded once. A caller that has read the month's tables already
@@ -560,8 +524,8 @@ BEGIN
     INTO :irftab, :isento, :indmir, :indirf, :indvad, :indlva, :irrtab, :irrisn, :irrlim, :irrcon, :irrfat;
   EXECUTE PROCEDURE calc_deducaodependentes (:emp, :cod, :mac, :esp, :grava, :per, :ipa, :con, :cmp, 1, :pcc,
                                              :indirf);
-  SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9020, :per, :ipa, :con, :cmp) INTO :base;
-  SELECT valor FROM calc_deducoeslegais (:emp, :cod, :mac, :esp, 9020, :per, :ipa, :con, :cmp) INTO :legais;
+  SELECT valor, legais FROM calc_baseededucoes (:emp, :cod, :mac, :esp, 9020, :per, :ipa, :con, :cmp)
+  INTO :base, :legais;
   renda = base + legais;
 
   SELECT emprir FROM emp WHERE empcod = :emp INTO :regime;
@@ -773,8 +737,8 @@ BEGIN
     INTO :irftab, :isento, :indmir, :indirf, :indvad, :indlva, :irrtab, :irrisn, :irrlim, :irrcon, :irrfat;
     EXECUTE PROCEDURE calc_deducaodependentes (:emp, :cod, :mac, :esp, :grava, :per, :ipa, :con, :cmp, 1, :pcc,
                                                :indirf);
-    SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp) INTO :base;
-    SELECT valor FROM calc_deducoeslegais (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp) INTO :legais;
+    SELECT valor, legais FROM calc_baseededucoes (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp)
+    INTO :base, :legais;
     SELECT imposto, aliquota
     FROM calc_impostoferias (:mac, :base, :legais, 1, :irftab, :isento, :indmir, :indvad, :indlva, :irrtab, :irrisn,
                              :irrlim, :irrcon, :irrfat)
@@ -789,8 +753,8 @@ BEGIN
     BEGIN
       IF (EXISTS (SELECT 1 FROM fergozo WHERE feremp = :emp AND fercod = :cod AND cfrmac = :mac)) THEN
       BEGIN
-        SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp) INTO :base;
-        SELECT valor FROM calc_deducoeslegais (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp) INTO :legais;
+        SELECT valor, legais FROM calc_baseededucoes (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp)
+        INTO :base, :legais;
         SELECT total FROM calc_totalitem (:emp, :cod, :mac, 3, 5003, NULL, NULL, :con, :cmp) INTO :retido;
         IF (EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp
                       AND calpro BETWEEN 9 AND 37 AND calpro IN (9, 37))) THEN
@@ -803,8 +767,8 @@ BEGIN
         BEGIN
           -- The vacation is not repeated in this calculation: its tax was withheld on the vacation receipt,
           -- so only what this calculation's own vacation items add to it is due here.
-          SELECT valor FROM calc_base (:emp, :cod, :mac, 3, 9023, NULL, NULL, :con, :cmp) INTO :base3;
-          SELECT valor FROM calc_deducoeslegais (:emp, :cod, :mac, 3, 9023, NULL, NULL, :con, :cmp) INTO :legais3;
+          SELECT valor, legais FROM calc_baseededucoes (:emp, :cod, :mac, 3, 9023, NULL, NULL, :con, :cmp)
+          INTO :base3, :legais3;
           IF (base <= 0) THEN
           BEGIN
             base = 0;
@@ -827,8 +791,8 @@ BEGIN
       INTO :inicio;
       IF (inicio IS NOT NULL) THEN
       BEGIN
-        SELECT valor FROM calc_base (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp) INTO :base;
-        SELECT valor FROM calc_deducoeslegais (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp) INTO :legais;
+        SELECT valor, legais FROM calc_baseededucoes (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp)
+        INTO :base, :legais;
         SELECT COALESCE(SUM(calval), 0) FROM cal
         WHERE calemp = :emp AND calcod = :cod AND calesp = 1 AND calpro = 9023 AND calmac >= :inicio
           AND calmac < :mac

@@ -42,6 +42,9 @@ public:
 
     void release();  // throws DatabaseError
     void rollback(); // never throws: a connection that lost the transaction rolls it back whole
+    // Keeps the statements as release() does, without a statement: the next savepoint of the connection
+    // (they share one name, and a new one releases the old) or the transaction's end releases it.
+    void keep() { ended_ = true; }
 
 private:
     Connection& connection_;

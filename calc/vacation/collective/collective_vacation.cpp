@@ -448,7 +448,8 @@ ResultadoDaColetiva Coletiva::processar() {
             try {
                 ponto.emplace(dm->zco);
                 const bool calculado = calcularofuncionario();
-                ponto->release();
+                // The next worker's savepoint releases this one: a statement less per worker.
+                ponto->keep();
                 if (calculado)
                     ++r_.calculados;
                 else

@@ -21,7 +21,10 @@ END^
 -- Writes the three total rows (9003 earnings, 9004 deductions, 9005 net) of one calculation with the sums
 -- given: the rows there are updated, missing ones inserted. origem 0 keeps them in cal, 1 in rco; in cal
 -- the rows there are updated as one pass over the three finds them (a look for each cost more), and each
--- found (achadas: 1 for 9003, 2 for 9004, 4 for 9005) is not inserted.
+-- found (achadas: 1 for 9003, 2 for 9004, 4 for 9005) is not inserted. A vacation period (calc_ferias)
+-- deletes its rows and leaves their first write to this one, with the worker's values they carry in the
+-- transaction's context (TL_COD, the worker, until they are written): the three are inserted without the
+-- look, with those values; other rows inserted here carry none.
 CREATE OR ALTER PROCEDURE sp_gravarlinhasdetotal (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, per INTEGER,
                                                   ipa DATE, origem INTEGER, empreg INTEGER,
                                                   proventos NUMERIC(18,4), descontos NUMERIC(18,4))
@@ -30,8 +33,23 @@ DECLARE item INTEGER;
 DECLARE valor NUMERIC(18,4);
 DECLARE nome VARCHAR(50);
 DECLARE achadas SMALLINT = 0;
+DECLARE ccc VARCHAR(30) = '';
+DECLARE ncc VARCHAR(60);
+DECLARE con SMALLINT = 0;
+DECLARE tfu SMALLINT = 0;
+DECLARE tom SMALLINT = 0;
+DECLARE r INTEGER;
 BEGIN
-  IF (origem = 0) THEN
+  IF (origem = 0 AND esp = 3 AND RDB$GET_CONTEXT('USER_TRANSACTION', 'TL_COD') = cod) THEN
+  BEGIN
+    ccc = RDB$GET_CONTEXT('USER_TRANSACTION', 'TL_CCC');
+    ncc = RDB$GET_CONTEXT('USER_TRANSACTION', 'TL_NCC');
+    con = RDB$GET_CONTEXT('USER_TRANSACTION', 'TL_CON');
+    tfu = RDB$GET_CONTEXT('USER_TRANSACTION', 'TL_TFU');
+    tom = RDB$GET_CONTEXT('USER_TRANSACTION', 'TL_TOM');
+    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TL_COD', NULL);
+  END
+  ELSE IF (origem = 0) THEN
     FOR SELECT calpro FROM cal
         WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp AND calpro BETWEEN 9003 AND 9005
           AND ferper = :per AND COALESCE(feripa, calmac) = :ipa
@@ -59,8 +77,9 @@ BEGIN
     END
     ELSE IF (BIN_AND(achadas, DECODE(item, 9003, 1, 9004, 2, 4)) = 0) THEN
       INSERT INTO cal (empreg, calemp, calcod, calmac, calesp, calpro, calpcc, calnom, calref, calsre, calval,
-                       caltip, ferper, feripa, proemp, espclc)
-      VALUES (:empreg, :emp, :cod, :mac, :esp, :item, 0, :nome, '', '', :valor, 2, :per, :ipa, :empreg, :esp);
+                       caltip, ferper, feripa, proemp, espclc, calccc, calncc, funcon, funtfu, tomtip)
+      VALUES (:empreg, :emp, :cod, :mac, :esp, :item, 0, :nome, '', '', :valor, 2, :per, :ipa, :empreg, :esp, :ccc,
+              :ncc, :con, :tfu, :tom);
     item = item + 1;
   END
 END^

@@ -156,7 +156,6 @@ DECLARE dnom VARCHAR(40);
 DECLARE dpcc INTEGER;
 DECLARE nacompetencia SMALLINT;
 DECLARE r INTEGER;
-DECLARE empreg INTEGER;
 DECLARE comdigitadas SMALLINT;
 
   -- The sum of an item of the period (at the competence, in rco, for a complementary termination).
@@ -200,9 +199,8 @@ BEGIN
   mediaferiasinformada = COALESCE(mediaferiasinformada, 0);
   mediadecimoinformada = COALESCE(mediadecimoinformada, 0);
   pisocategoria = COALESCE(pisocategoria, 0);
-  empreg = NULL;
   empppe = NULL;
-  SELECT empreg, empppe FROM emp WHERE empcod = :emp INTO :empreg, :empppe;
+  SELECT empppe FROM emp WHERE empcod = :emp INTO :empppe;
   comdigitadas = IIF(EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mes
                                                  AND digesp = 3), 1, 0);
 
@@ -246,27 +244,24 @@ BEGIN
   DELETE FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mes AND calesp = 3
                     AND ferper = :per AND feripa = :ipa;
   -- 6: the total rows of the period. The period has no item left, so its totals are nought; they and the
-  -- month's bases wait, as the items' do, for sp_totaisadiados, which brings them up to date with the
-  -- values sp_gravartotais would use when no item follows. A worker in complementary termination has
-  -- them in rco, which the deletion above leaves as it is: there sp_gravartotais reckons them.
+  -- month's bases wait, as the items' do, for sp_totaisadiados, whose write of the total rows
+  -- (sp_gravarlinhasdetotal) inserts them once, with the values sp_gravartotais would use when no item
+  -- follows: the worker's values they carry wait in the transaction's context until then. A worker in
+  -- complementary termination has them in rco, which the deletion above leaves as it is: there
+  -- sp_gravartotais reckons them.
   IF (funcon = 95) THEN
     EXECUTE PROCEDURE sp_gravartotais (:emp, :cod, :mes, 3, :funpcc, 0, 0, :funcon, :funtfu, :tomtip, :functa,
                                        :centro, :per, :ipa);
   ELSE
   BEGIN
-    item = 9003;
-    WHILE (item <= 9005) DO
-    BEGIN
-      INSERT INTO cal (empreg, calemp, calcod, calmac, calesp, calpro, calpcc, calnom, calref, calsre, calval,
-                       caltip, ferper, feripa, proemp, espclc, calccc, calncc, funcon, funtfu, tomtip, calexc)
-      VALUES (:empreg, :emp, :cod, :mes, 3, :item, 0,
-              DECODE(:item, 9003, 'TOTAL DE PROVENTOS', 9004, 'TOTAL DE DESCONTOS', 'LIQUIDO A RECEBER'), '', '', 0,
-              2, COALESCE(:per, 0), COALESCE(:ipa, :mes), :empreg, 3, :functa, :centro, COALESCE(:funcon, 0),
-              COALESCE(:funtfu, 0), COALESCE(:tomtip, 0), 0);
-      item = item + 1;
-    END
     EXECUTE PROCEDURE sp_adiartotais (:emp, :cod, :mes, 3, COALESCE(:per, 0), COALESCE(:ipa, :mes), 0, :funpcc,
                                       :functa, :funtfu, 0, :funcon, :tomtip);
+    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TL_CCC', functa);
+    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TL_NCC', centro);
+    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TL_CON', COALESCE(funcon, 0));
+    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TL_TFU', COALESCE(funtfu, 0));
+    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TL_TOM', COALESCE(tomtip, 0));
+    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TL_COD', cod);
   END
   -- The items below are written without their totals and bases, which are brought up to date once
   -- before the enjoyment row reads the net pay.
@@ -509,6 +504,7 @@ BEGIN
 
   r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TOTAIS_ADIADOS', NULL);
   EXECUTE PROCEDURE sp_totaisadiados;
+  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TL_COD', NULL);
 
   -- 19: the enjoyment row and its eSocial copy.
   IF (con = 95) THEN
@@ -574,6 +570,7 @@ BEGIN
     -- A failure leaves nothing waiting for the rest of the transaction.
     r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TOTAIS_ADIADOS', NULL);
     r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM', NULL);
+    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TL_COD', NULL);
     EXCEPTION;
   END
 END^

@@ -208,6 +208,45 @@ TEST_F(VacationRoutine, PeriodTwoKeepsPeriodOnesAveragesAndRowsAndMatchesByPerio
         "1|30|2025-06-16");
 }
 
+TEST_F(VacationRoutine, TheTotalRowsCarryTheWorkersValuesAndLeaveThemToNoOtherRows) {
+    // The period's three total rows carry the account, the centre's name, the condition, the kind and the
+    // service taker handed in (earnings 3,000.00 of vacation + 1,000.00 of its third = 4,000.00; the net is
+    // the earnings less the deductions); total rows written afterwards in the same transaction for another
+    // calculation of the worker, here an enjoyment period 2 without items, carry the shared writer's own
+    // (no account, no centre, zeros) and nought.
+    funcionario(12);
+    preparar(12);
+    EntradasDasFerias e = entradas(12);
+    e.functa = "1.02.003";
+    e.centro = "PRODUÇÃO E MANUTENÇÃO";
+    e.funcon = 1;
+    e.funtfu = 2;
+    e.tomtip = 3;
+    runWrite(tdm.zco, [&] {
+        mediasdeferias(e);
+        Dataset q(tdm.zco);
+        q.setSql("execute procedure sp_totalizarcalculo (1, 12, '2025-06-01', 3, 2, '2024-01-01', 0)");
+        q.exec();
+    });
+    const QString linhas =
+        "select list (linha, ' ; ') from (select ferper || '|' || calpro || '|' || coalesce (calccc, '<null>') || "
+        "'|' || coalesce (calncc, '<null>') || '|' || funcon || '|' || funtfu || '|' || tomtip || '|' || calexc "
+        "as linha from cal where calemp=1 and calcod=12 and calmac='2025-06-01' and calesp=3 and calpro between "
+        "9003 and 9005 order by ferper, calpro)";
+    EXPECT_EQ(escalar(linhas).toStdString(),
+              "1|9003|1.02.003|PRODUÇÃO E MANUTENÇÃO|1|2|3|0 ; 1|9004|1.02.003|PRODUÇÃO E MANUTENÇÃO|1|2|3|0 ; "
+              "1|9005|1.02.003|PRODUÇÃO E MANUTENÇÃO|1|2|3|0 ; 2|9003||<null>|0|0|0|0 ; "
+              "2|9004||<null>|0|0|0|0 ; 2|9005||<null>|0|0|0|0");
+    EXPECT_EQ(ferias(12, 9003).toStdString(), "4000.00||");
+    EXPECT_EQ(escalar("select count(*) from cal where calemp=1 and calcod=12 and calesp=3 and calpro=9005 and "
+                      "ferper=1 and calval = (select sum (iif (calpro = 9003, calval, -calval)) from cal "
+                      "where calemp=1 and calcod=12 and calesp=3 and ferper=1 and calpro in (9003, 9004))"),
+              "1");
+    EXPECT_EQ(escalar("select count(*) from cal where calemp=1 and calcod=12 and calesp=3 and ferper=2 and "
+                      "calval <> 0"),
+              "0");
+}
+
 TEST_F(VacationRoutine, TheDeletionOfTheAveragesIsPartOfTheCallersTransaction) {
     // A failure after the averages were deleted rolls their deletion back too.
     funcionario(6);

@@ -147,8 +147,8 @@ TEST_F(CollectiveOfManyWorkers, EveryRowAsTheGoldenRows) {
               0);
 }
 
-// The vacation writes its three total rows empty and leaves their figures and the month's bases to the one
-// reckoning after its items: every column of them is what the shared writer of total rows, sp_gravartotais,
+// The vacation leaves its three total rows and the month's bases to the one reckoning after its items, which
+// writes the rows once: every column of them is what the shared writer of total rows, sp_gravartotais,
 // records from the items stored, with the worker's values the run hands the vacation.
 TEST_F(CollectiveOfManyWorkers, TheTotalRowsAreThoseTheSharedWriterRecordsFromTheItems) {
     Dataset c(tdm.zco);

@@ -163,6 +163,46 @@ TEST_F(DatasetTest, OneTextSentAgainBindsWhatEachTimeGives) {
     EXPECT_EQ(q.field("nome").asString(), "BRUNO");
 }
 
+// The statement kept for a text holds the values of its last execution; each run sends what it is given:
+// a value equal to the last one but of another type (a text that reads as the same number), a typed
+// null after a value, an empty text after a null, whichever of two Datasets of the text runs.
+TEST_F(DatasetTest, EachRunOfAKeptTextSendsItsOwnValuesWhateverTheLastRunLeftBound) {
+    const QString text = "select cast(:a as varchar(20)) as a, cast(:d as date) as d from rdb$database";
+    const QDate dia(2026, 12, 20);
+    const QVariant textonulo(QMetaType::fromType<QString>());
+    const QVariant datanula(QMetaType::fromType<QDate>());
+    struct Caso {
+        QVariant a, d;
+        bool anulo;
+        QString a_;
+        QDate d_;
+    };
+    const std::vector<Caso> casos = {
+        {QString("1.50"), dia, false, "1.50", dia},
+        {QString("1.50"), dia, false, "1.50", dia},
+        {1.5, dia, false, "1.5", dia},
+        {1.5, datanula, false, "1.5", {}},
+        {textonulo, datanula, true, "", {}},
+        {QString(""), dia.addDays(1), false, "", dia.addDays(1)},
+        {qlonglong(2), dia.addDays(1), false, "2", dia.addDays(1)},
+        {QString("1.50"), dia, false, "1.50", dia},
+    };
+    Dataset primeiro(zco), segundo(zco);
+    primeiro.setSql(text);
+    segundo.setSql(text);
+    for (size_t i = 0; i < casos.size(); ++i) {
+        const Caso& c = casos[i];
+        Dataset& q = i % 3 == 2 ? segundo : primeiro;
+        q.setParam("a", c.a);
+        q.setParam("d", c.d);
+        q.open();
+        ASSERT_EQ(q.recordCount(), 1) << i;
+        EXPECT_EQ(q.field("a").isNull(), c.anulo) << i;
+        EXPECT_EQ(q.field("a").asString(), c.a_) << i;
+        EXPECT_EQ(q.field("d").asDate(), c.d_) << i;
+    }
+}
+
 // A Q-literal holds quotes and colons of its own: neither ends it nor binds a parameter, whatever its
 // delimiter, and its text reaches the server as written; a parameter after it still binds.
 TEST_F(DatasetTest, QLiteralsAreLeftAlone) {

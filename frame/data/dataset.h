@@ -153,7 +153,6 @@ public:
     // follows it, or to the new last row.
     void removeRow(int row);
 
-    // Exposed for tests and diagnostics: the statement as sent, with its values in order.
     // A plain select reads (anything else may write, "select ... for update" and blocks too); a text that
     // changes the schema is never kept prepared; all but selects and blocks give at most one row.
     struct StatementKind {
@@ -161,6 +160,7 @@ public:
         bool changesSchema = false;
         bool singleRow = false;
     };
+    // Exposed for tests and diagnostics: the statement as sent, with its values in order.
     struct Prepared {
         QString sql;
         QVariantList values;

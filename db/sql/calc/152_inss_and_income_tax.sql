@@ -756,6 +756,7 @@ BEGIN
         SELECT valor, legais FROM calc_baseededucoes (:emp, :cod, :mac, :esp, 9023, :per, :ipa, :con, :cmp)
         INTO :base, :legais;
         SELECT total FROM calc_totalitem (:emp, :cod, :mac, 3, 5003, NULL, NULL, :con, :cmp) INTO :retido;
+        -- (The range bounds the index scan, as in calc_inss.)
         IF (EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mac AND calesp = :esp
                       AND calpro BETWEEN 9 AND 37 AND calpro IN (9, 37))) THEN
         BEGIN
@@ -844,7 +845,7 @@ BEGIN
   IF (achou = 1 OR esp NOT IN (1, 4, 6, 7)) THEN EXIT;
   SELECT funpcc, funcon, resmcr FROM fun WHERE funemp = :emp AND funcod = :cod INTO :pcc, :condicao, :mesrescisao;
   IF (esp = 1 AND COALESCE(con, condicao) = 95) THEN complemento = 1;
-  IF (achou = 1 OR (esp NOT IN (4, 6, 7) AND complemento = 0)) THEN EXIT;
+  IF (esp = 1 AND complemento = 0) THEN EXIT;
   itembase = IIF(esp = 6, 9021, 9022);
   IF (complemento = 0) THEN
     EXECUTE PROCEDURE calc_deducaodependentes (:emp, :cod, :mac, :esp, :grava, :per, :ipa, :con, :cmp);
@@ -853,6 +854,7 @@ BEGIN
   BEGIN
     SELECT total FROM calc_totalitem (:emp, :cod, :mac, :esp, 9048, :per, :ipa, :con, :cmp) INTO :dep;
     base = base + COALESCE(dep, 0);
+    -- (The range bounds the index scan, as in calc_inss.)
     SELECT COALESCE(SUM(IIF(calpro = 9022, calval, 0)), 0), COALESCE(SUM(IIF(calpro = 5022, calval, 0)), 0)
     FROM cal
     WHERE calemp = :emp AND calcod = :cod AND calmac = :mesrescisao AND calesp = 4 AND calpro BETWEEN 5022 AND 9022

@@ -506,7 +506,7 @@ BEGIN
   EXECUTE PROCEDURE sp_totaisadiados;
   r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TL_COD', NULL);
 
-  -- 19: the enjoyment row and its eSocial copy.
+  -- 19: the enjoyment row and its eSocial copy. (The items' range bounds the index scan, as in calc_inss.)
   IF (con = 95) THEN
     SELECT COALESCE(SUM(IIF(calpro = 5010, calval, 0)), 0), COALESCE(SUM(IIF(calpro = 5017, calval, 0)), 0),
            COALESCE(SUM(IIF(calpro = 9005, calval, 0)), 0)

@@ -8,6 +8,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
 
 #include <memory>
 #include <numeric>
@@ -336,6 +337,14 @@ StatementTemplate templateOf(const QString& sql) {
 }
 } // namespace
 
+namespace {
+// Qt's positional bind makes a ":N" name and looks it up in a hash for every value; the driver reads
+// only the list of values, one per "?" of the prepared text, which every execution here gives whole.
+struct QueryValues : QSqlResult {
+    static QList<QVariant>& of(const QSqlQuery& q) { return (q.result()->*(&QueryValues::boundValues))(); }
+};
+} // namespace
+
 Dataset::Prepared Dataset::prepared() const {
     // The programs send the same few hundred texts again and again; a text built with literal values
     // would make the kept ones grow without end, so they are forgotten past a bound.
@@ -394,9 +403,13 @@ void Dataset::run(bool wantRows, int* affected) {
         connection_.markReadsWrite(p.sql);
         return true;
     };
-    QList<ValorEnviado> enviados;
-    for (const auto& [nome, valor] : params_)
-        enviados.append(ValorEnviado{nome, valor});
+    // The values sent, named in the message of a failure only.
+    const auto enviados = [this] {
+        QList<ValorEnviado> valores;
+        for (const auto& [nome, valor] : params_)
+            valores.append(ValorEnviado{nome, valor});
+        return valores;
+    };
     const bool mudaesquema = p.kind.changesSchema;
     if (mudaesquema) {
         connection_.statementColumns().clear();
@@ -412,16 +425,15 @@ void Dataset::run(bool wantRows, int* affected) {
         q.setForwardOnly(true);
         if (!q.prepare(p.sql)) {
             connection_.forgetStatement(p.sql);
-            throw erronobanco(q.lastError(), enviados);
+            throw erronobanco(q.lastError(), enviados());
         }
     }
-    for (int i = 0; i < p.values.size(); ++i)
-        q.bindValue(i, p.values[i]);
+    QueryValues::of(q) = p.values;
     if (!q.exec()) {
         const QSqlError erro = q.lastError();
         connection_.forgetStatement(p.sql);
         if (escreveNaLeitura(erro)) return run(wantRows, affected);
-        throw erronobanco(erro, enviados);
+        throw erronobanco(erro, enviados());
     }
     if (affected) *affected = q.numRowsAffected();
 
@@ -466,7 +478,7 @@ void Dataset::run(bool wantRows, int* affected) {
             const QSqlError erro = q.lastError();
             connection_.forgetStatement(p.sql);
             if (escreveNaLeitura(erro)) return run(wantRows, affected);
-            throw erronobanco(erro, enviados);
+            throw erronobanco(erro, enviados());
         }
     }
     q.finish();

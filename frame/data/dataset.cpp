@@ -230,6 +230,10 @@ struct StatementTemplate {
     QStringList spelled; // ":Name" as written, kept when no value is given
     bool isBlock = false;
     Dataset::StatementKind kind;
+    // The text last sent and what each name was in it (0 no value, 1 a value, 2 money): the same
+    // statement runs again and again with the same names given.
+    mutable QByteArray lastShape;
+    mutable QString lastText;
 };
 
 // What a text does, read from its start (and a plain select's locking clauses) once per text.
@@ -358,26 +362,41 @@ Dataset::Prepared Dataset::prepared() const {
     const StatementTemplate& t = **found;
     Prepared out;
     out.kind = t.kind;
-    out.sql.reserve(sql.size() + 16);
+    QByteArray shape(t.names.size(), Qt::Uninitialized);
     for (qsizetype k = 0; k < t.names.size(); ++k) {
-        out.sql += t.pieces[k];
         const auto value = params_.find(t.names[k]);
         if (value == params_.end()) {
-            out.sql += t.spelled[k];
+            shape[k] = 0;
             continue;
         }
         const QVariant& v = value->second;
         if (v.metaType() == QMetaType::fromType<Money>()) {
-            // Text reaches the server untouched; a numeric parameter would go through a double.
-            out.sql += t.isBlock ? QStringLiteral("?")
-                                 : QStringLiteral("cast(cast(? as varchar(24)) as numeric(18,4))");
+            shape[k] = 2;
             out.values.append(v.value<Money>().toSqlText());
         } else {
-            out.sql += QLatin1Char('?');
+            shape[k] = 1;
             out.values.append(v);
         }
     }
+    if (shape == t.lastShape && !t.lastText.isNull()) {
+        out.sql = t.lastText;
+        return out;
+    }
+    out.sql.reserve(sql.size() + 16);
+    for (qsizetype k = 0; k < t.names.size(); ++k) {
+        out.sql += t.pieces[k];
+        if (shape[k] == 0)
+            out.sql += t.spelled[k];
+        else if (shape[k] == 2)
+            // Text reaches the server untouched; a numeric parameter would go through a double.
+            out.sql += t.isBlock ? QStringLiteral("?")
+                                 : QStringLiteral("cast(cast(? as varchar(24)) as numeric(18,4))");
+        else
+            out.sql += QLatin1Char('?');
+    }
     out.sql += t.pieces.last();
+    t.lastShape = shape;
+    t.lastText = out.sql;
     return out;
 }
 

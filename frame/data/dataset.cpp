@@ -8,6 +8,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
 
 #include <memory>
 #include <numeric>
@@ -229,6 +230,10 @@ struct StatementTemplate {
     QStringList spelled; // ":Name" as written, kept when no value is given
     bool isBlock = false;
     Dataset::StatementKind kind;
+    // The text last sent and what each name was in it (0 no value, 1 a value, 2 money): the same
+    // statement runs again and again with the same names given.
+    mutable QByteArray lastShape;
+    mutable QString lastText;
 };
 
 // What a text does, read from its start (and a plain select's locking clauses) once per text.
@@ -336,6 +341,14 @@ StatementTemplate templateOf(const QString& sql) {
 }
 } // namespace
 
+namespace {
+// Qt's positional bind makes a ":N" name and looks it up in a hash for every value; the driver reads
+// only the list of values, one per "?" of the prepared text, which every execution here gives whole.
+struct QueryValues : QSqlResult {
+    static QList<QVariant>& of(const QSqlQuery& q) { return (q.result()->*(&QueryValues::boundValues))(); }
+};
+} // namespace
+
 Dataset::Prepared Dataset::prepared() const {
     // The programs send the same few hundred texts again and again; a text built with literal values
     // would make the kept ones grow without end, so they are forgotten past a bound.
@@ -349,26 +362,41 @@ Dataset::Prepared Dataset::prepared() const {
     const StatementTemplate& t = **found;
     Prepared out;
     out.kind = t.kind;
-    out.sql.reserve(sql.size() + 16);
+    QByteArray shape(t.names.size(), Qt::Uninitialized);
     for (qsizetype k = 0; k < t.names.size(); ++k) {
-        out.sql += t.pieces[k];
         const auto value = params_.find(t.names[k]);
         if (value == params_.end()) {
-            out.sql += t.spelled[k];
+            shape[k] = 0;
             continue;
         }
         const QVariant& v = value->second;
         if (v.metaType() == QMetaType::fromType<Money>()) {
-            // Text reaches the server untouched; a numeric parameter would go through a double.
-            out.sql += t.isBlock ? QStringLiteral("?")
-                                 : QStringLiteral("cast(cast(? as varchar(24)) as numeric(18,4))");
+            shape[k] = 2;
             out.values.append(v.value<Money>().toSqlText());
         } else {
-            out.sql += QLatin1Char('?');
+            shape[k] = 1;
             out.values.append(v);
         }
     }
+    if (shape == t.lastShape && !t.lastText.isNull()) {
+        out.sql = t.lastText;
+        return out;
+    }
+    out.sql.reserve(sql.size() + 16);
+    for (qsizetype k = 0; k < t.names.size(); ++k) {
+        out.sql += t.pieces[k];
+        if (shape[k] == 0)
+            out.sql += t.spelled[k];
+        else if (shape[k] == 2)
+            // Text reaches the server untouched; a numeric parameter would go through a double.
+            out.sql += t.isBlock ? QStringLiteral("?")
+                                 : QStringLiteral("cast(cast(? as varchar(24)) as numeric(18,4))");
+        else
+            out.sql += QLatin1Char('?');
+    }
     out.sql += t.pieces.last();
+    t.lastShape = shape;
+    t.lastText = out.sql;
     return out;
 }
 
@@ -394,9 +422,13 @@ void Dataset::run(bool wantRows, int* affected) {
         connection_.markReadsWrite(p.sql);
         return true;
     };
-    QList<ValorEnviado> enviados;
-    for (const auto& [nome, valor] : params_)
-        enviados.append(ValorEnviado{nome, valor});
+    // The values sent, named in the message of a failure only.
+    const auto enviados = [this] {
+        QList<ValorEnviado> valores;
+        for (const auto& [nome, valor] : params_)
+            valores.append(ValorEnviado{nome, valor});
+        return valores;
+    };
     const bool mudaesquema = p.kind.changesSchema;
     if (mudaesquema) {
         connection_.statementColumns().clear();
@@ -412,16 +444,15 @@ void Dataset::run(bool wantRows, int* affected) {
         q.setForwardOnly(true);
         if (!q.prepare(p.sql)) {
             connection_.forgetStatement(p.sql);
-            throw erronobanco(q.lastError(), enviados);
+            throw erronobanco(q.lastError(), enviados());
         }
     }
-    for (int i = 0; i < p.values.size(); ++i)
-        q.bindValue(i, p.values[i]);
+    QueryValues::of(q) = p.values;
     if (!q.exec()) {
         const QSqlError erro = q.lastError();
         connection_.forgetStatement(p.sql);
         if (escreveNaLeitura(erro)) return run(wantRows, affected);
-        throw erronobanco(erro, enviados);
+        throw erronobanco(erro, enviados());
     }
     if (affected) *affected = q.numRowsAffected();
 
@@ -466,7 +497,7 @@ void Dataset::run(bool wantRows, int* affected) {
             const QSqlError erro = q.lastError();
             connection_.forgetStatement(p.sql);
             if (escreveNaLeitura(erro)) return run(wantRows, affected);
-            throw erronobanco(erro, enviados);
+            throw erronobanco(erro, enviados());
         }
     }
     q.finish();

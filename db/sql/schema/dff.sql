@@ -1,6 +1,9 @@
 -- The options of the latest vacation calculation of each worker, acquisition period and enjoyment
 -- period: who calculated it and in which competence, the dates, the sold days and the choices of the
 -- calculation form (indexes of its lists). The vacation workbench reads the row with the highest dffseq.
+-- The key leads with the worker and the acquisition period, as every reading and the vacation's rewrite of
+-- its row (matched by worker, period and enjoyment period) look for it: one index, where a key of the
+-- sequence alone and an index of the worker and period cost each row written twice.
 CREATE TABLE dff (
   dffseq  INTEGER NOT NULL,
   dffusu  INTEGER,
@@ -21,7 +24,5 @@ CREATE TABLE dff (
   ferida  SMALLINT DEFAULT 0 NOT NULL,
   fercnp  SMALLINT DEFAULT 0 NOT NULL,
   ferfgi  DATE,
-  CONSTRAINT pk_dff PRIMARY KEY (dffseq)
+  CONSTRAINT pk_dff PRIMARY KEY (dffcod, feripa, dffseq)
 );
-
-CREATE INDEX ix_dff ON dff (dffcod, feripa, ferper);

@@ -132,6 +132,38 @@ TEST_F(VacationForms, TheWorkbenchShowsTheRefusalsOfItsKeys) {
     bancada.close();
 }
 
+TEST_F(VacationForms, TheWorkbenchShowsTheOptionsOfEachPeriodsLatestCalculation) {
+    funcionario(1);
+    funcionario(2);
+    db.exec("insert into fer (feremp, fercod, feripa, ferfpa) values (1, 1, '2023-01-01', '2023-12-31')");
+    // Worker 1's period of 2024 has an older row and a later one (a collective's, without an enjoyment
+    // period); worker 2's row of the same period is the latest of all; worker 1's period of 2023 has one.
+    const auto opcoes = [&](int seq, int cod, const QString& ipa, const QString& per, int iam, int ida, int cnp) {
+        db.exec(QString("insert into dff (dffseq, dffemp, dffcod, feripa, ferper, feriam, ferida, fercnp) values "
+                        "(%1, 1, %2, '%3', %4, %5, %6, %7)")
+                    .arg(seq)
+                    .arg(cod)
+                    .arg(ipa, per)
+                    .arg(iam)
+                    .arg(ida)
+                    .arg(cnp));
+    };
+    opcoes(5, 1, "2024-01-01", "1", 0, 1, 0);
+    opcoes(9, 1, "2024-01-01", "null", 1, 0, 1);
+    opcoes(12, 2, "2024-01-01", "1", 0, 0, 0);
+    opcoes(3, 1, "2023-01-01", "1", 0, 1, 1);
+    Tfselfer bancada;
+    bancada.show();
+    ASSERT_TRUE(dm2->funcionarios.locate("funcod", {1}));
+    QStringList periodos;
+    Dataset& c = dm2->cferias;
+    for (c.first(); !c.eof(); c.next())
+        periodos << c.field("feripa").asDate().toString(Qt::ISODate) + ":" + c.field("feriam").asString() + ":" +
+                        c.field("ferida").asString() + ":" + c.field("fercnp").asString();
+    EXPECT_EQ(periodos.join(" ").toStdString(), "2024-01-01:1:0:1 2023-01-01:0:1:1");
+    bancada.close();
+}
+
 TEST_F(VacationForms, AnEstablishmentThatCannotBeLoadedClosesTheWorkbenchNotTheProgram) {
     funcionario(1);
     Tfselfer bancada;

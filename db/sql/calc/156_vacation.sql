@@ -204,7 +204,8 @@ BEGIN
   comdigitadas = IIF(EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mes
                                                  AND digesp = 3), 1, 0);
 
-  -- 1 to 3: the averages of the period.
+  -- 1 to 3: the averages of the period (those of a first enjoyment period deleted here, not again by
+  -- calcularmedias).
   IF (per = 1) THEN
     DELETE FROM med WHERE funemp = :emp AND funcod = :cod AND iniper = :ipa;
   IF (dmemed = 1) THEN
@@ -220,7 +221,7 @@ BEGIN
       SELECT FIRST 1 valormediaferias, valormediadecimo
       FROM calcularmedias (:emp, :cod, :mes, 3, IIF(:mediaferiasinformada > 0, 0, 1),
                            IIF(:adiantamentodecimo = 1 AND NOT (:mediadecimoinformada > 0), 1, 0), 0, :ipa, :fpa,
-                           :admissao, :dmemme, 0, :funftr, :dmesph, :dmespm, :per, 1)
+                           :admissao, :dmemme, 0, :funftr, :dmesph, :dmespm, :per, 1, IIF(:per = 1, 1, 0))
       INTO :vmf, :vmd;
       IF (ROW_COUNT > 0) THEN
       BEGIN

@@ -121,6 +121,7 @@ DECLARE insalubridade NUMERIC(18,4) = 0;
 DECLARE periculosidade NUMERIC(18,4) = 0;
 DECLARE empppe SMALLINT;
 DECLARE funper NUMERIC(18,4);
+DECLARE funpin NUMERIC(18,4);
 DECLARE v69 NUMERIC(18,4) = 0;
 DECLARE v20 NUMERIC(18,4) = 0;
 DECLARE v09 NUMERIC(18,4) = 0;
@@ -304,16 +305,16 @@ BEGIN
     EXECUTE PROCEDURE calc_gravaritem (emp, cod, mes, 3, 69, funpcc, 0, 'D', v69, 0, 0, 0, 0, 'LICENCA REMUNERADA',
                                        per, ipa, con, competencia, fn_textodias(diaslicenca));
   END
-  SELECT FIRST 1 premio FROM calc_valorinsalubridade (:emp, :cod, :mes, 3, NULL, NULL, :con, :competencia)
-  INTO :insalubridade;
+  -- One reading of the registry row: the unhealthiness rate (no premium without it, so its rule is not
+  -- called) and, only where the establishment pays hazard pay, the hazard rate.
+  SELECT funpin, IIF(:empppe = 1, funper, NULL) FROM fun WHERE funemp = :emp AND funcod = :cod
+  INTO :funpin, :funper;
+  IF (funpin > 0) THEN
+    SELECT FIRST 1 premio FROM calc_valorinsalubridade (:emp, :cod, :mes, 3, NULL, NULL, :con, :competencia)
+    INTO :insalubridade;
   insalubridade = COALESCE(insalubridade, 0);
-  -- Hazard pay only where the establishment pays it: the registry row is read only then.
-  IF (empppe = 1) THEN
-  BEGIN
-    SELECT funper FROM fun WHERE funemp = :emp AND funcod = :cod INTO :funper;
-    IF (funper > 0) THEN
-      periculosidade = ROUND(dmespm * ROUND(CAST(funper AS NUMERIC(18,8)) / 100, 4), 2);
-  END
+  IF (funper > 0) THEN
+    periculosidade = ROUND(dmespm * ROUND(CAST(funper AS NUMERIC(18,8)) / 100, 4), 2);
   base = base + insalubridade + periculosidade;
 
   -- 11: the advance of the 13th salary.
@@ -415,6 +416,9 @@ BEGIN
     ELSE IF (i = 3) THEN v76 = valor;
     ELSE v78 = valor;
     i = i + 1;
+    -- Without a typed entry and outside rco, a third whose source is nought is nought: it is passed over.
+    IF (comdigitadas = 0 AND con IS DISTINCT FROM 95) THEN
+      WHILE (i <= 4 AND DECODE(i, 2, v13, 3, v75, v77) <= 0) DO i = i + 1;
   END
 
   -- 16: the union's vacation bonus, by the absences of the period.

@@ -5,7 +5,8 @@
 -- the vacation (social security, union contribution, alimony, income tax). Every row it writes carries
 -- kind 3, the calculation month, the period and the acquisition start. The program hands in what its
 -- forms decided (days, dates, the averages typed, the paid leave) and its current values (employer,
--- competence, cost-centre plan, the worker's condition); nothing is committed here.
+-- competence, cost-centre plan, the worker's condition); nothing is committed here. A failure leaves the
+-- deferred totals waiting in the transaction's context: the caller forgets them (mediasdeferias).
 -- Amounts are NUMERIC with four decimals. Day values are multiplied first and rounded once to the cent,
 -- halves away from zero; the rates and day values kept in fergozo are rounded half to even at four
 -- decimals, as the program's money does.
@@ -570,14 +571,6 @@ BEGIN
   DELETE FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mes AND calpro > 9005 AND calesp = 3
                     AND calval < 0 AND ferper = :per AND feripa = :ipa;
   SUSPEND;
-  WHEN ANY DO
-  BEGIN
-    -- A failure leaves nothing waiting for the rest of the transaction.
-    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TOTAIS_ADIADOS', NULL);
-    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM', NULL);
-    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TL_COD', NULL);
-    EXCEPTION;
-  END
 END^
 
 -- What a collective run reads of each worker of this connection's selection (calcfe) before it

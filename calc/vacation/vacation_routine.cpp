@@ -19,6 +19,11 @@ QString calcular() {
 QString valordosdias() {
     return "select fn_valordosdias (:valor, :diasdomes, :dias) as valor from rdb$database ";
 }
+QString esquecertotaisadiados() {
+    return "select rdb$set_context ('USER_TRANSACTION', 'TOTAIS_ADIADOS', null), "
+           "rdb$set_context ('USER_TRANSACTION', 'TA_ORIGEM', null), "
+           "rdb$set_context ('USER_TRANSACTION', 'TL_COD', null) from rdb$database ";
+}
 } // namespace sqlferias
 
 namespace {
@@ -84,7 +89,21 @@ void mediasdeferias(const EntradasDasFerias& e) {
     q.setParam("planocentro", atual().planocentro);
     // The worker's condition as the engine's datasets hold it: it routes the items (rco for 95).
     q.setParam("con", int(dm2->funcionarios.field("funcon").asInteger()));
-    q.open();
+    try {
+        q.open();
+    } catch (const DatabaseError&) {
+        // A failure leaves nothing waiting for the rest of the transaction: the items' totals the routine
+        // deferred and the worker's values kept for them live in the transaction's context, which neither
+        // the statement's undoing nor a savepoint's takes back (a handler in the routine would cost every
+        // call a savepoint of its own). The routine's error is the one reported.
+        try {
+            Dataset limpar(dm->zco);
+            limpar.setSql(sqlferias::esquecertotaisadiados());
+            limpar.open();
+        } catch (const DatabaseError&) {
+        }
+        throw;
+    }
     // A third whose pay item is missing from the catalogue was calculated at 0 %.
     for (const QString& item : q.field("naolocalizadas").asString().split(',', Qt::SkipEmptyParts))
         mensagem("Cálculos", "Verba " + numerocomzeros(4, 0, item.toInt()) + " -> Não Localizada");

@@ -69,4 +69,5 @@ Money valordosdias(Money valor, Money diasdomes, Money dias);
 namespace sqlferias {
 QString calcular();      // calc_ferias with every entry and the program's current values
 QString valordosdias();  // :valor, :diasdomes, :dias -> valor (fn_valordosdias)
+QString esquecertotaisadiados(); // clears the deferred totals the routine left in the transaction's context
 } // namespace sqlferias

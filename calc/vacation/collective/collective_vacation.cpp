@@ -128,6 +128,16 @@ void executar(const QString& sql, std::initializer_list<std::pair<const char*, Q
         q.setParam(nome, valor);
     q.exec();
 }
+// The same through a dataset kept for a statement run once per worker: its parameters are set again, not
+// made anew.
+void executar(Dataset& q, const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> p) {
+    q.close();
+    q.clearParams();
+    q.setSql(sql);
+    for (const auto& [nome, valor] : p)
+        q.setParam(nome, valor);
+    q.exec();
+}
 // Empty dates bind NULL.
 QVariant data(const QDate& d) {
     return temdata(d) ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
@@ -395,7 +405,7 @@ struct DadosDasFerias {
 class Coletiva {
 public:
     Coletiva(const OpcoesDaColetiva& o, const std::function<void(const EntradasDasFerias&)>& rotina)
-        : o_(o), rotina_(rotina), dados_(dm->zco) {}
+        : o_(o), rotina_(rotina), dados_(dm->zco), gravacao_(dm->zco) {}
     ResultadoDaColetiva processar();
 
 private:
@@ -407,6 +417,7 @@ private:
     std::function<void(const EntradasDasFerias&)> rotina_;
     LeiturasDaSelecao leituras_;
     Dataset dados_;
+    Dataset gravacao_;
     DadosDasFerias d_;
     int sequencia_ = 0;
     ResultadoDaColetiva r_;
@@ -638,27 +649,28 @@ bool Coletiva::calcularofuncionario() {
     else
         mediasdeferias(e);
     // 16. The selected row keeps what the run applied, and the options are kept for the worker.
-    executar(sqlcoletivas::gravarcoletiva(), {{"emp", empresa},
-                                              {"cod", cod},
-                                              {"usu", atual().usuarioatual},
-                                              {"mac", competencia},
-                                              {"ipa", data(c.field("feripa").asDate())},
-                                              {"fpa", data(c.field("ferfpa").asDate())},
-                                              {"col", coletivo ? 1 : 0},
-                                              {"igo", o_.inicio},
-                                              {"fgo", o_.fim},
-                                              {"fgi", data(o_.fimretorno)},
-                                              {"abo", o_.abono},
-                                              {"pag", o_.pagamento},
-                                              {"dte", o_.adiantamento},
-                                              {"fdo", o_.dobro},
-                                              {"iam", o_.imprimirmedias},
-                                              {"ida", o_.imprimirdata},
-                                              {"cnp", o_.novoperiodo},
-                                              {"mfe", dinheiro(o_.mediaferias)},
-                                              {"mde", dinheiro(o_.mediadecimo)},
-                                              {"per", periodo},
-                                              {"dec", adiantamento == 1 ? "SIM" : "NÃO"}});
+    executar(gravacao_, sqlcoletivas::gravarcoletiva(),
+             {{"emp", empresa},
+              {"cod", cod},
+              {"usu", atual().usuarioatual},
+              {"mac", competencia},
+              {"ipa", data(c.field("feripa").asDate())},
+              {"fpa", data(c.field("ferfpa").asDate())},
+              {"col", coletivo ? 1 : 0},
+              {"igo", o_.inicio},
+              {"fgo", o_.fim},
+              {"fgi", data(o_.fimretorno)},
+              {"abo", o_.abono},
+              {"pag", o_.pagamento},
+              {"dte", o_.adiantamento},
+              {"fdo", o_.dobro},
+              {"iam", o_.imprimirmedias},
+              {"ida", o_.imprimirdata},
+              {"cnp", o_.novoperiodo},
+              {"mfe", dinheiro(o_.mediaferias)},
+              {"mde", dinheiro(o_.mediadecimo)},
+              {"per", periodo},
+              {"dec", adiantamento == 1 ? "SIM" : "NÃO"}});
     return true;
 }
 

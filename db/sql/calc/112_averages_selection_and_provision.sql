@@ -19,7 +19,8 @@ BEGIN
   RETURN inicio;
 END^
 
--- The months whose payrolls make an average, from the first month ini to the last fin (first days):
+-- The months whose payrolls make an average, from the first month ini to the last fin (first days; an
+-- executed procedure, which costs its callers less than a selected one):
 --   vacation (tipo 1): the acquisition period ipa to fpa, at most the n (else 12) months before meseano;
 --   13th salary (tipo 2): the months of meseano's year before it, from the first that counts for the 13th;
 --   notice (tipo 3): the n (else 12) months before meseano. Never months before the admission.
@@ -43,7 +44,6 @@ BEGIN
     ini = DATEADD(1 - n MONTH TO fin);
   IF (adm IS NOT NULL AND DATEADD(1 - EXTRACT(DAY FROM adm) DAY TO adm) > ini) THEN
     ini = DATEADD(1 - EXTRACT(DAY FROM adm) DAY TO adm);
-  SUSPEND;
 END^
 
 -- Averages of variable pay over the monthly payrolls (kind 1) of the months ini to fin, one item at a
@@ -164,7 +164,8 @@ BEGIN
     DELETE FROM mme m WHERE m.funemp = :emp AND m.funcod = :cod AND m.funmac = :mac AND m.funesp = 1
       AND EXISTS (SELECT 1 FROM fer f WHERE f.feremp = :emp AND f.fercod = :cod AND f.feripa = m.inicio
                                         AND f.fersta <> 0);
-  SELECT ini, fin FROM calc_mesesdamedia (IIF(:esp = 2, 2, 1), :mac, :ini, :fin, :adm, :mme) INTO :de, :ate;
+  EXECUTE PROCEDURE calc_mesesdamedia (IIF(:esp = 2, 2, 1), :mac, :ini, :fin, :adm, :mme)
+  RETURNING_VALUES :de, :ate;
   meses = DATEDIFF(MONTH FROM de TO ate) + 1;
   IF (meses < 0) THEN meses = 0;
   horas = 0;
@@ -189,12 +190,13 @@ END^
 -- Averages of variable pay (calc_mediasitens) over the monthly payrolls of the reference months
 -- (calc_mesesdamedia, with dme_mme months at most).
 -- With gravar 1 the composition is kept in med (funesp 1 vacation, 2 13th, 3 notice): one row per item
--- and month, then the item's average (calmed 'MEDIA'). Only this establishment's history is read, so
--- provisao and fun_ftr change nothing.
+-- and month, then the item's average (calmed 'MEDIA'), in place of the rows of the kind, month and period
+-- (apagadas 1: the caller has deleted every row of the period fer_ipa already). Only this establishment's
+-- history is read, so provisao and fun_ftr change nothing.
 CREATE OR ALTER PROCEDURE calcularmedias (emp_cod INTEGER, fun_cod INTEGER, meseano DATE, esp_cal INTEGER,
   mediaferias INTEGER, mediadecimo INTEGER, mediaaviso INTEGER, fer_ipa DATE, fer_fpa DATE, fun_adm DATE,
   dme_mme INTEGER, provisao INTEGER, fun_ftr INTEGER, dme_sph NUMERIC(18,4), dme_spm NUMERIC(18,4),
-  fer_per INTEGER, gravar INTEGER)
+  fer_per INTEGER, gravar INTEGER, apagadas SMALLINT = 0)
 RETURNS (valormediaferias NUMERIC(18,4), valormediadecimo NUMERIC(18,4), valormediaaviso NUMERIC(18,4))
 AS
 DECLARE tipo INTEGER;
@@ -224,31 +226,36 @@ BEGIN
   BEGIN
     IF ((tipo = 1 AND mediaferias = 1) OR (tipo = 2 AND mediadecimo = 1) OR (tipo = 3 AND mediaaviso = 1)) THEN
     BEGIN
-      SELECT ini, fin FROM calc_mesesdamedia (:tipo, :meseano, :fer_ipa, :fer_fpa, :fun_adm, :dme_mme)
-      INTO :ini, :fin;
+      EXECUTE PROCEDURE calc_mesesdamedia (:tipo, :meseano, :fer_ipa, :fer_fpa, :fun_adm, :dme_mme)
+      RETURNING_VALUES :ini, :fin;
       total = 0;
-      IF (gravar = 1) THEN
+      IF (gravar = 1 AND (apagadas IS DISTINCT FROM 1 OR fer_ipa IS NULL)) THEN
         DELETE FROM med WHERE funemp = :emp_cod AND funcod = :fun_cod AND funmac = :meseano AND calesp = :esp_cal
                           AND funesp = :tipo AND iniper = COALESCE(:fer_ipa, :meseano)
                           AND ferper = COALESCE(:fer_per, 0);
       seq = 0;
-      FOR SELECT pro, nom, pct, mac, horas, valor, media FROM calc_mediasitens (:emp_cod, :fun_cod, :ini, :fin, :dme_sph)
-          INTO :pro, :nom, :pct, :mac, :horas, :valor, :media
-      DO
-      BEGIN
-        IF (mac IS NULL) THEN total = total + media;
-        IF (gravar = 1) THEN
+      -- A worker without a monthly payroll in the window (a new one) has no item to average: one look
+      -- spares him the reading of the items (calc_mediasitens reads only rows of these).
+      IF (EXISTS (SELECT 1 FROM cal WHERE calemp = :emp_cod AND calcod = :fun_cod AND calmac BETWEEN :ini AND :fin
+                                    AND calesp = 1 AND calpro <= 5000)) THEN
+        FOR SELECT pro, nom, pct, mac, horas, valor, media
+            FROM calc_mediasitens (:emp_cod, :fun_cod, :ini, :fin, :dme_sph)
+            INTO :pro, :nom, :pct, :mac, :horas, :valor, :media
+        DO
         BEGIN
-          seq = seq + 1;
-          calmed = '';
-          IF (mac IS NULL) THEN calmed = 'MEDIA';
-          INSERT INTO med (funemp, funcod, iniper, finper, funmac, funesp, calesp, funseq, ferper, calpro,
-                           pronom, calmac, calmed, calhrs, calpct, calval, caltot, funsdm2, funsph2)
-          VALUES (:emp_cod, :fun_cod, COALESCE(:fer_ipa, :meseano), :fer_fpa, :meseano, :tipo, :esp_cal, :seq,
-                  COALESCE(:fer_per, 0), :pro, :nom, :mac, :calmed, :horas, :pct, :valor,
-                  :media, COALESCE(:dme_spm, 0), :dme_sph);
+          IF (mac IS NULL) THEN total = total + media;
+          IF (gravar = 1) THEN
+          BEGIN
+            seq = seq + 1;
+            calmed = '';
+            IF (mac IS NULL) THEN calmed = 'MEDIA';
+            INSERT INTO med (funemp, funcod, iniper, finper, funmac, funesp, calesp, funseq, ferper, calpro,
+                             pronom, calmac, calmed, calhrs, calpct, calval, caltot, funsdm2, funsph2)
+            VALUES (:emp_cod, :fun_cod, COALESCE(:fer_ipa, :meseano), :fer_fpa, :meseano, :tipo, :esp_cal, :seq,
+                    COALESCE(:fer_per, 0), :pro, :nom, :mac, :calmed, :horas, :pct, :valor,
+                    :media, COALESCE(:dme_spm, 0), :dme_sph);
+          END
         END
-      END
       IF (tipo = 1) THEN valormediaferias = total;
       ELSE IF (tipo = 2) THEN valormediadecimo = total;
       ELSE valormediaaviso = total;

@@ -74,10 +74,15 @@ BEGIN
                    AND feripa BETWEEN :fin AND DATEADD(-1 DAY TO DATEADD(1 MONTH TO :fin)))) THEN
     fin = DATEADD(-1 MONTH TO fin);
   IF (ate IS NOT NULL AND ate < fin) THEN fin = DATEADD(1 - EXTRACT(DAY FROM ate) DAY TO ate);
-  SELECT dias FROM calc_faltasdosmeses (:emp, :cod, :ini, :fin) INTO :dias;
-  SELECT COALESCE(SUM(calhrs), 0) FROM cal
-  WHERE calemp = :emp AND calcod = :cod AND calesp = 1 AND calpro IN (5012, 5051) AND calmac BETWEEN :ini AND :fin
-  INTO :horas;
+  -- Most periods have no absence at all: one look spares them both readings.
+  IF (EXISTS (SELECT 1 FROM cal WHERE calemp = :emp AND calcod = :cod AND calesp = 1 AND calpro IN (5012, 5051)
+                                  AND calmac BETWEEN :ini AND :fin)) THEN
+  BEGIN
+    SELECT dias FROM calc_faltasdosmeses (:emp, :cod, :ini, :fin) INTO :dias;
+    SELECT COALESCE(SUM(calhrs), 0) FROM cal
+    WHERE calemp = :emp AND calcod = :cod AND calesp = 1 AND calpro IN (5012, 5051) AND calmac BETWEEN :ini AND :fin
+    INTO :horas;
+  END
   SUSPEND;
 END^
 

@@ -5,7 +5,8 @@
 -- the vacation (social security, union contribution, alimony, income tax). Every row it writes carries
 -- kind 3, the calculation month, the period and the acquisition start. The program hands in what its
 -- forms decided (days, dates, the averages typed, the paid leave) and its current values (employer,
--- competence, cost-centre plan, the worker's condition); nothing is committed here.
+-- competence, cost-centre plan, the worker's condition); nothing is committed here. A failure leaves the
+-- deferred totals waiting in the transaction's context: the caller forgets them (mediasdeferias).
 -- Amounts are NUMERIC with four decimals. Day values are multiplied first and rounded once to the cent,
 -- halves away from zero; the rates and day values kept in fergozo are rounded half to even at four
 -- decimals, as the program's money does.
@@ -121,6 +122,7 @@ DECLARE insalubridade NUMERIC(18,4) = 0;
 DECLARE periculosidade NUMERIC(18,4) = 0;
 DECLARE empppe SMALLINT;
 DECLARE funper NUMERIC(18,4);
+DECLARE funpin NUMERIC(18,4);
 DECLARE v69 NUMERIC(18,4) = 0;
 DECLARE v20 NUMERIC(18,4) = 0;
 DECLARE v09 NUMERIC(18,4) = 0;
@@ -204,7 +206,8 @@ BEGIN
   comdigitadas = IIF(EXISTS (SELECT 1 FROM dig WHERE digemp = :emp AND digcod = :cod AND digmac = :mes
                                                  AND digesp = 3), 1, 0);
 
-  -- 1 to 3: the averages of the period.
+  -- 1 to 3: the averages of the period (those of a first enjoyment period deleted here, not again by
+  -- calcularmedias).
   IF (per = 1) THEN
     DELETE FROM med WHERE funemp = :emp AND funcod = :cod AND iniper = :ipa;
   IF (dmemed = 1) THEN
@@ -220,7 +223,7 @@ BEGIN
       SELECT FIRST 1 valormediaferias, valormediadecimo
       FROM calcularmedias (:emp, :cod, :mes, 3, IIF(:mediaferiasinformada > 0, 0, 1),
                            IIF(:adiantamentodecimo = 1 AND NOT (:mediadecimoinformada > 0), 1, 0), 0, :ipa, :fpa,
-                           :admissao, :dmemme, 0, :funftr, :dmesph, :dmespm, :per, 1)
+                           :admissao, :dmemme, 0, :funftr, :dmesph, :dmespm, :per, 1, IIF(:per = 1, 1, 0))
       INTO :vmf, :vmd;
       IF (ROW_COUNT > 0) THEN
       BEGIN
@@ -303,16 +306,16 @@ BEGIN
     EXECUTE PROCEDURE calc_gravaritem (emp, cod, mes, 3, 69, funpcc, 0, 'D', v69, 0, 0, 0, 0, 'LICENCA REMUNERADA',
                                        per, ipa, con, competencia, fn_textodias(diaslicenca));
   END
-  SELECT FIRST 1 premio FROM calc_valorinsalubridade (:emp, :cod, :mes, 3, NULL, NULL, :con, :competencia)
-  INTO :insalubridade;
+  -- One reading of the registry row: the unhealthiness rate (no premium without it, so its rule is not
+  -- called) and, only where the establishment pays hazard pay, the hazard rate.
+  SELECT funpin, IIF(:empppe = 1, funper, NULL) FROM fun WHERE funemp = :emp AND funcod = :cod
+  INTO :funpin, :funper;
+  IF (funpin > 0) THEN
+    SELECT FIRST 1 premio FROM calc_valorinsalubridade (:emp, :cod, :mes, 3, NULL, NULL, :con, :competencia)
+    INTO :insalubridade;
   insalubridade = COALESCE(insalubridade, 0);
-  -- Hazard pay only where the establishment pays it: the registry row is read only then.
-  IF (empppe = 1) THEN
-  BEGIN
-    SELECT funper FROM fun WHERE funemp = :emp AND funcod = :cod INTO :funper;
-    IF (funper > 0) THEN
-      periculosidade = ROUND(dmespm * ROUND(CAST(funper AS NUMERIC(18,8)) / 100, 4), 2);
-  END
+  IF (funper > 0) THEN
+    periculosidade = ROUND(dmespm * ROUND(CAST(funper AS NUMERIC(18,8)) / 100, 4), 2);
   base = base + insalubridade + periculosidade;
 
   -- 11: the advance of the 13th salary.
@@ -414,6 +417,9 @@ BEGIN
     ELSE IF (i = 3) THEN v76 = valor;
     ELSE v78 = valor;
     i = i + 1;
+    -- Without a typed entry and outside rco, a third whose source is nought is nought: it is passed over.
+    IF (comdigitadas = 0 AND con IS DISTINCT FROM 95) THEN
+      WHILE (i <= 4 AND DECODE(i, 2, v13, 3, v75, v77) <= 0) DO i = i + 1;
   END
 
   -- 16: the union's vacation bonus, by the absences of the period.
@@ -565,14 +571,6 @@ BEGIN
   DELETE FROM cal WHERE calemp = :emp AND calcod = :cod AND calmac = :mes AND calpro > 9005 AND calesp = 3
                     AND calval < 0 AND ferper = :per AND feripa = :ipa;
   SUSPEND;
-  WHEN ANY DO
-  BEGIN
-    -- A failure leaves nothing waiting for the rest of the transaction.
-    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TOTAIS_ADIADOS', NULL);
-    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM', NULL);
-    r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TL_COD', NULL);
-    EXCEPTION;
-  END
 END^
 
 -- What a collective run reads of each worker of this connection's selection (calcfe) before it

@@ -322,6 +322,42 @@ TEST_F(CollectiveRun, AFailureInsideTheRoutineUndoesThatWorkerAndHisRemarksAlone
     db.exec("drop trigger tr_teste_fergozo");
 }
 
+// A failure among the items, while their totals wait to be written, leaves nothing waiting: the next
+// worker's calculation does not write the failed worker's total rows (his items are undone), and his own
+// are those of the worker before, whose figures are the same.
+TEST_F(CollectiveRun, AFailureAmongTheItemsLeavesNoTotalsWaitingForTheNextWorker) {
+    for (int cod : {1, 2, 3}) {
+        trabalhador(cod, "2020-01-01", "2024-11-01", "2025-10-31");
+        preparar(cod);
+    }
+    selecionar({1, 2, 3});
+    // The vacation's third of worker 2 is refused after his vacation pay was written.
+    db.exec("create exception ex_teste_terco 'terco recusado'");
+    db.exec("create trigger tr_teste_terco for cal before insert as begin "
+            "if (new.calcod = 2 and new.calpro = 37) then exception ex_teste_terco; end");
+    if (tdm.zco.inTransaction()) tdm.zco.endRead();
+    abrirselecionados();
+    const ResultadoDaColetiva r = calcularcoletivas(opcoes());
+    EXPECT_EQ(r.calculados, 2);
+    EXPECT_EQ(r.ignorados, 1);
+    const QStringList l = log();
+    ASSERT_EQ(l.size(), 3) << l.join("\n").toStdString();
+    EXPECT_TRUE(l[1].startsWith("2|2|Erro no Cálculo das Férias: ")) << l[1].toStdString();
+    EXPECT_EQ(contar("select count(*) from cal where calcod=2 and calesp=3"), 0);
+    EXPECT_EQ(contar("select count(*) from basefgts where funcod=2 and funesp=3"), 0);
+    auto totais = [&](int cod) {
+        return db.scalar(
+            QString("select list(calpro || ':' || cast(calval as numeric(18,2)), ' ') from "
+                    "(select calpro, calval from cal where calcod=%1 and calesp=3 and calpro between "
+                    "9003 and 9005 order by calpro)")
+                .arg(cod));
+    };
+    EXPECT_FALSE(totais(3).isEmpty());
+    EXPECT_EQ(totais(3), totais(1));
+    db.exec("drop trigger tr_teste_terco");
+    db.exec("drop exception ex_teste_terco");
+}
+
 TEST_F(CollectiveRun, AWorkerWithoutTheCompetencesMonthlyDataIsLogged) {
     trabalhador(1);
     trabalhador(2);

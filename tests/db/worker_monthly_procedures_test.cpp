@@ -327,6 +327,30 @@ TEST_F(WorkerMonthly, FamilyAllowanceRunsToTheMonthOfTheFourteenthBirthday) {
     EXPECT_EQ(dme(1, "2024-04-01", "dmesfa"), "0");
 }
 
+// A dependant without a birth date counts for the family allowance only where his age does not matter
+// (a disabled child), and for the income tax as marked; the other dependants of the same worker are
+// counted beside them in both. Family allowance: 1 and 4; income tax: 1, 2 and 4.
+TEST_F(WorkerMonthly, DependantsWithoutABirthDateCountWhereTheirAgeDoesNotMatter) {
+    worker(1, 1, "JOSE DA SILVA", "2200", 0);
+    const char* dependants[] = {
+        // number, birth, relationship, condition, income tax, family allowance, active
+        "1, null, 1, 2, 1, 1, 1",         // disabled child without a birth date: both
+        "2, null, 1, 0, 1, 1, 1",         // child without a birth date: income tax only
+        "3, null, 0, 0, 0, 1, 1",         // spouse without a birth date and not for income tax: neither
+        "4, '2015-06-01', 1, 0, 1, 1, 1", // child of 8: both
+        "5, '2016-06-01', 1, 0, 0, 0, 1", // child of 7 marked for neither
+        "6, null, 1, 2, 1, 1, 0",         // inactive: neither
+    };
+    for (const char* d : dependants)
+        db.exec(
+            QString("insert into fde (fdeemp, fdecod, fdenum, fdenct, fdepar, fdecon, fdeirf, fdeins, ativo) "
+                    "values (1, 1, %1)")
+                .arg(d));
+    dadosdofuncionario(1, marco);
+    EXPECT_EQ(dme(1, "2024-03-01", "dmesfa"), "2");
+    EXPECT_EQ(dme(1, "2024-03-01", "dmeirf"), "3");
+}
+
 // A past month followed by a later one keeps what it recorded (salary corrected for that month);
 // the latest month follows the registry.
 TEST_F(WorkerMonthly, ClosedMonthKeepsItsSalaryAndLatestMonthFollowsTheRegistry) {

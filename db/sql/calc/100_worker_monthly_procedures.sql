@@ -158,12 +158,13 @@ BEGIN
 
   -- Family allowance: children and stepchildren, or disabled ones at any age. The quota ceases from the
   -- month after the 14th birthday, so it is still due in the month of the birthday, the 1st included.
-  SELECT COUNT(*) FROM fde
-  WHERE fdeemp = :emp AND fdecod = :cod AND ativo = 1 AND fdeins = 1
-    AND (fdenct IS NULL OR fdenct <= :fin)
-    AND (fdecon = 2 OR fdepar IN (1, 2) AND fdenct >= DATEADD(-14 YEAR TO :mac))
-  INTO :sfa;
-  SELECT COUNT(*) FROM fde WHERE fdeemp = :emp AND fdecod = :cod AND ativo = 1 AND fdeirf = 1 INTO :irf;
+  -- The income-tax dependants are counted in the same reading of the dependants.
+  SELECT COUNT(IIF(fdeins = 1
+                   AND (fdenct IS NULL OR fdenct <= :fin)
+                   AND (fdecon = 2 OR fdepar IN (1, 2) AND fdenct >= DATEADD(-14 YEAR TO :mac)), 1, NULL)),
+         COUNT(IIF(fdeirf = 1, 1, NULL))
+  FROM fde WHERE fdeemp = :emp AND fdecod = :cod AND ativo = 1
+  INTO :sfa, :irf;
   SELECT indirf FROM calctabelas WHERE mac = :mac INTO :vdep;
   IF (ROW_COUNT = 0) THEN
     SELECT t.indirf FROM calc_tabelasdomes (:mac) t INTO :vdep;
@@ -363,9 +364,11 @@ CREATE OR ALTER PROCEDURE sp_dadosdofuncionario (emp INTEGER, cod INTEGER, mac D
 AS
 BEGIN
   mac = DATEADD(1 - EXTRACT(DAY FROM mac) DAY TO mac);
-  -- A worker who is not in the registry leaves nothing: the copy stops at his registry row.
-  IF (NOT EXISTS (SELECT 1 FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac) OR
-      NOT EXISTS (SELECT 1 FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac > :mac)) THEN
+  -- A worker who is not in the registry leaves nothing: the copy stops at his registry row. The later
+  -- months are looked for first: without one (the month is the latest, as it mostly is) the month's own
+  -- row need not be looked for.
+  IF (NOT EXISTS (SELECT 1 FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac > :mac) OR
+      NOT EXISTS (SELECT 1 FROM dme WHERE dmeemp = :emp AND dmecod = :cod AND dmemac = :mac)) THEN
     -- the copy clears the month's provision mark: what it was worked out from may have changed; the
     -- wide row is written once, with its figures
     EXECUTE PROCEDURE sp_dmedoregistrocalculado (:emp, :cod, :mac);

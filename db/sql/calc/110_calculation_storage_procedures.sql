@@ -297,21 +297,24 @@ CREATE OR ALTER PROCEDURE sp_adiartotais (emp INTEGER, cod INTEGER, mac DATE, es
                                           con INTEGER, tom INTEGER)
 AS
 DECLARE r INTEGER;
+DECLARE esperando VARCHAR(255);
 BEGIN
   -- The calculation waiting is told by its key as it was kept, part by part (the worker's code first: it
   -- is the part that changes): the items of a period, written one after the other, keep the
   -- calculation's own. Each part read back compares as the value it was kept from (a number, a date).
-  IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM') IS NOT NULL AND
-      (RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_COD') IS DISTINCT FROM cod OR
-       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_EMP') IS DISTINCT FROM emp OR
-       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_MAC') IS DISTINCT FROM mac OR
-       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ESP') IS DISTINCT FROM esp OR
-       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_PER') IS DISTINCT FROM per OR
-       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_IPA') IS DISTINCT FROM ipa OR
-       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM') IS DISTINCT FROM origem)) THEN
-    EXECUTE PROCEDURE sp_totaisadiados;
-  IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM') IS NULL) THEN
+  -- Another calculation waiting is brought up to date, and this one's key is kept in its place.
+  esperando = RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM');
+  IF (esperando IS NULL OR
+      RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_COD') IS DISTINCT FROM cod OR
+      RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_EMP') IS DISTINCT FROM emp OR
+      RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_MAC') IS DISTINCT FROM mac OR
+      RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ESP') IS DISTINCT FROM esp OR
+      RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_PER') IS DISTINCT FROM per OR
+      RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_IPA') IS DISTINCT FROM ipa OR
+      esperando IS DISTINCT FROM origem) THEN
   BEGIN
+    IF (esperando IS NOT NULL) THEN
+      EXECUTE PROCEDURE sp_totaisadiados;
     r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_EMP', emp);
     r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_COD', cod);
     r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_MAC', mac);

@@ -127,46 +127,6 @@ BEGIN
                                              :descontos);
 END^
 
--- Writes the month's contribution bases of a worker, month and kind (basefgts) from the sums of the items
--- by incidence: a base never goes below zero; FGTS is 8 % (2 % for apprentices, category 7; none under an
--- own pension regime), and the FGTS owed on a leave (bfgtsafa, bfgts13afa) stays in the bases.
-CREATE OR ALTER PROCEDURE sp_gravarbasesdomes (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, pcc INTEGER,
-                                               cta VARCHAR(30), nom VARCHAR(50), tfu INTEGER, cat INTEGER,
-                                               con INTEGER, rpp INTEGER, tom INTEGER, binss NUMERIC(18,4),
-                                               binss13 NUMERIC(18,4), bfgts NUMERIC(18,4), bfgts13 NUMERIC(18,4),
-                                               vinss NUMERIC(18,4), vinss13 NUMERIC(18,4),
-                                               sfamilia NUMERIC(18,4))
-AS
-DECLARE binssout NUMERIC(18,4);
-DECLARE taxa NUMERIC(18,4);
-BEGIN
-  taxa = IIF(COALESCE(rpp, 0) <> 0, 0, IIF(cat = 7, 2, 8));
-  binss = MAXVALUE(binss, 0);
-  binss13 = MAXVALUE(binss13, 0);
-  bfgts = MAXVALUE(bfgts, 0);
-  bfgts13 = MAXVALUE(bfgts13, 0);
-  -- The other contributors' base (directors, self-employed, carriers) apart from the employees', as the
-  -- month's totals write it.
-  binssout = IIF(COALESCE(tfu, 0) IN (1, 4, 5), binss, 0);
-  -- The leave's FGTS is read from the row being updated (none in a new row).
-  UPDATE basefgts SET funpcc = COALESCE(:pcc, 0), functa = :cta, funnom = :nom, funtfu = COALESCE(:tfu, 0),
-                      funcat = COALESCE(:cat, 0), funcon = COALESCE(:con, 0), funrpp = COALESCE(:rpp, 0),
-                      tomtip = COALESCE(:tom, 0), bfgts = :bfgts + COALESCE(bfgtsafa, 0),
-                      bfgts13 = :bfgts13 + COALESCE(bfgts13afa, 0),
-                      vfgts = ROUND((:bfgts + COALESCE(bfgtsafa, 0)) * :taxa / 100, 2),
-                      vfgts13 = ROUND((:bfgts13 + COALESCE(bfgts13afa, 0)) * :taxa / 100, 2),
-                      binss = :binss - :binssout, binss13 = :binss13, vinss = :vinss, vinss13 = :vinss13,
-                      sfamilia = :sfamilia, binssout = :binssout
-  WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND funesp = :esp;
-  IF (ROW_COUNT = 0) THEN
-    INSERT INTO basefgts (funemp, funcod, funmac, funesp, funpcc, functa, funnom, funtfu, funcat, funcon, funrpp,
-                          tomtip, bfgts, bfgts13, vfgts, vfgts13, binss, binss13, vinss, vinss13, sfamilia, binssout)
-    VALUES (:emp, :cod, :mac, :esp, COALESCE(:pcc, 0), :cta, :nom, COALESCE(:tfu, 0), COALESCE(:cat, 0),
-            COALESCE(:con, 0), COALESCE(:rpp, 0), COALESCE(:tom, 0), :bfgts, :bfgts13,
-            ROUND(:bfgts * :taxa / 100, 2), ROUND(:bfgts13 * :taxa / 100, 2), :binss - :binssout, :binss13, :vinss,
-            :vinss13, :sfamilia, :binssout);
-END^
-
 -- sp_totalizarcalculo followed by sp_atualizarbases for a calculation kept in cal (origem 0), with one
 -- reading of the kind's items and their pay items for both: the period's totals count the items of the
 -- period, the bases every item of the kind. Neither counts the total rows, so reckoning both before
@@ -191,6 +151,8 @@ DECLARE vinss NUMERIC(18,4);
 DECLARE vinss13 NUMERIC(18,4);
 DECLARE sfamilia NUMERIC(18,4);
 DECLARE tipobases INTEGER;
+DECLARE binssout NUMERIC(18,4);
+DECLARE taxa NUMERIC(18,4);
 BEGIN
   per = COALESCE(per, 0);
   ipa = COALESCE(ipa, mac);
@@ -239,8 +201,35 @@ BEGIN
 
   IF (comtotais = 1) THEN
     EXECUTE PROCEDURE sp_gravarlinhasdetotal (:emp, :cod, :mac, :esp, :per, :ipa, 0, :empreg, :proventos, :descontos);
-  EXECUTE PROCEDURE sp_gravarbasesdomes (:emp, :cod, :mac, :esp, :pcc, :cta, :nom, :tfu, :cat, :con, :rpp, :tom,
-                                          :binss, :binss13, :bfgts, :bfgts13, :vinss, :vinss13, :sfamilia);
+  -- The month's contribution bases (basefgts): a base never goes below zero; FGTS is 8 % (2 % for
+  -- apprentices, category 7; none under an own pension regime), and the FGTS owed on a leave (bfgtsafa,
+  -- bfgts13afa) stays in the bases. (Written here, not in a procedure of their own: the call of nineteen
+  -- arguments cost more than the statements.)
+  taxa = IIF(COALESCE(rpp, 0) <> 0, 0, IIF(cat = 7, 2, 8));
+  binss = MAXVALUE(binss, 0);
+  binss13 = MAXVALUE(binss13, 0);
+  bfgts = MAXVALUE(bfgts, 0);
+  bfgts13 = MAXVALUE(bfgts13, 0);
+  -- The other contributors' base (directors, self-employed, carriers) apart from the employees', as the
+  -- month's totals write it.
+  binssout = IIF(COALESCE(tfu, 0) IN (1, 4, 5), binss, 0);
+  -- The leave's FGTS is read from the row being updated (none in a new row).
+  UPDATE basefgts SET funpcc = COALESCE(:pcc, 0), functa = :cta, funnom = :nom, funtfu = COALESCE(:tfu, 0),
+                      funcat = COALESCE(:cat, 0), funcon = COALESCE(:con, 0), funrpp = COALESCE(:rpp, 0),
+                      tomtip = COALESCE(:tom, 0), bfgts = :bfgts + COALESCE(bfgtsafa, 0),
+                      bfgts13 = :bfgts13 + COALESCE(bfgts13afa, 0),
+                      vfgts = ROUND((:bfgts + COALESCE(bfgtsafa, 0)) * :taxa / 100, 2),
+                      vfgts13 = ROUND((:bfgts13 + COALESCE(bfgts13afa, 0)) * :taxa / 100, 2),
+                      binss = :binss - :binssout, binss13 = :binss13, vinss = :vinss, vinss13 = :vinss13,
+                      sfamilia = :sfamilia, binssout = :binssout
+  WHERE funemp = :emp AND funcod = :cod AND funmac = :mac AND funesp = :esp;
+  IF (ROW_COUNT = 0) THEN
+    INSERT INTO basefgts (funemp, funcod, funmac, funesp, funpcc, functa, funnom, funtfu, funcat, funcon, funrpp,
+                          tomtip, bfgts, bfgts13, vfgts, vfgts13, binss, binss13, vinss, vinss13, sfamilia, binssout)
+    VALUES (:emp, :cod, :mac, :esp, COALESCE(:pcc, 0), :cta, :nom, COALESCE(:tfu, 0), COALESCE(:cat, 0),
+            COALESCE(:con, 0), COALESCE(:rpp, 0), COALESCE(:tom, 0), :bfgts, :bfgts13,
+            ROUND(:bfgts * :taxa / 100, 2), ROUND(:bfgts13 * :taxa / 100, 2), :binss - :binssout, :binss13, :vinss,
+            :vinss13, :sfamilia, :binssout);
 END^
 
 -- Recomputes the contribution bases of a worker, month and kind from the items stored in cal (all
@@ -297,21 +286,24 @@ CREATE OR ALTER PROCEDURE sp_adiartotais (emp INTEGER, cod INTEGER, mac DATE, es
                                           con INTEGER, tom INTEGER)
 AS
 DECLARE r INTEGER;
+DECLARE esperando VARCHAR(255);
 BEGIN
   -- The calculation waiting is told by its key as it was kept, part by part (the worker's code first: it
   -- is the part that changes): the items of a period, written one after the other, keep the
   -- calculation's own. Each part read back compares as the value it was kept from (a number, a date).
-  IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM') IS NOT NULL AND
-      (RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_COD') IS DISTINCT FROM cod OR
-       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_EMP') IS DISTINCT FROM emp OR
-       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_MAC') IS DISTINCT FROM mac OR
-       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ESP') IS DISTINCT FROM esp OR
-       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_PER') IS DISTINCT FROM per OR
-       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_IPA') IS DISTINCT FROM ipa OR
-       RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM') IS DISTINCT FROM origem)) THEN
-    EXECUTE PROCEDURE sp_totaisadiados;
-  IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM') IS NULL) THEN
+  -- Another calculation waiting is brought up to date, and this one's key is kept in its place.
+  esperando = RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM');
+  IF (esperando IS NULL OR
+      RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_COD') IS DISTINCT FROM cod OR
+      RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_EMP') IS DISTINCT FROM emp OR
+      RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_MAC') IS DISTINCT FROM mac OR
+      RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_ESP') IS DISTINCT FROM esp OR
+      RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_PER') IS DISTINCT FROM per OR
+      RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_IPA') IS DISTINCT FROM ipa OR
+      esperando IS DISTINCT FROM origem) THEN
   BEGIN
+    IF (esperando IS NOT NULL) THEN
+      EXECUTE PROCEDURE sp_totaisadiados;
     r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_EMP', emp);
     r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_COD', cod);
     r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_MAC', mac);

@@ -77,6 +77,15 @@ protected:
             .insert(db);
     }
 
+    // Dependants of worker 1 of employer 1, each "number, birth, relationship, condition, income tax,
+    // family allowance, active".
+    void dependants(std::initializer_list<const char*> rows) const {
+        for (const char* d : rows)
+            db.exec(QString("insert into fde (fdeemp, fdecod, fdenum, fdenct, fdepar, fdecon, fdeirf, fdeins, "
+                            "ativo) values (1, 1, %1)")
+                        .arg(d));
+    }
+
     QString dme(int cod, const QString& month, const QString& column) const {
         return val(
             QString("select cast (%1 as varchar (40)) from dme where dmeemp=1 and dmecod=%2 and dmemac='%3'")
@@ -277,8 +286,7 @@ TEST_F(WorkerMonthly, SnapshotTakesUnionSettingsAndDependantCounts) {
             "values (1, 3, 'SIND COMERCIO', 0, 6, 1.5, 5)");
     worker(1, 1, "JOSE DA SILVA", "2200", 0, "funsin", "3");
     db.exec("update or insert into ime (indmac, indirf) values ('2024-01-01', 189.59) matching (indmac)");
-    const char* dependants[] = {
-        // number, birth, relationship, condition, income tax, family allowance, active
+    dependants({
         "1, '2012-05-10', 1, 0, 1, 1, 1", // child of 11: both
         "2, '2010-03-02', 1, 0, 0, 1, 1", // turns 14 on 2 March: still counts in March
         "3, '2009-01-01', 1, 0, 1, 1, 1", // 15 years old: income tax only
@@ -286,12 +294,7 @@ TEST_F(WorkerMonthly, SnapshotTakesUnionSettingsAndDependantCounts) {
         "5, '1990-01-01', 0, 0, 1, 1, 1", // spouse: income tax only
         "6, '2015-01-01', 1, 0, 1, 1, 0", // inactive: neither
         "7, '2024-04-02', 1, 0, 1, 1, 1", // born after the month: income tax only
-    };
-    for (const char* d : dependants)
-        db.exec(
-            QString("insert into fde (fdeemp, fdecod, fdenum, fdenct, fdepar, fdecon, fdeirf, fdeins, ativo) "
-                    "values (1, 1, %1)")
-                .arg(d));
+    });
     dadosdofuncionario(1, marco);
     EXPECT_EQ(dme(1, "2024-03-01", "dmemed"), "0");
     EXPECT_EQ(dme(1, "2024-03-01", "dmemme"), "6");
@@ -332,20 +335,14 @@ TEST_F(WorkerMonthly, FamilyAllowanceRunsToTheMonthOfTheFourteenthBirthday) {
 // counted beside them in both. Family allowance: 1 and 4; income tax: 1, 2 and 4.
 TEST_F(WorkerMonthly, DependantsWithoutABirthDateCountWhereTheirAgeDoesNotMatter) {
     worker(1, 1, "JOSE DA SILVA", "2200", 0);
-    const char* dependants[] = {
-        // number, birth, relationship, condition, income tax, family allowance, active
+    dependants({
         "1, null, 1, 2, 1, 1, 1",         // disabled child without a birth date: both
         "2, null, 1, 0, 1, 1, 1",         // child without a birth date: income tax only
         "3, null, 0, 0, 0, 1, 1",         // spouse without a birth date and not for income tax: neither
         "4, '2015-06-01', 1, 0, 1, 1, 1", // child of 8: both
         "5, '2016-06-01', 1, 0, 0, 0, 1", // child of 7 marked for neither
         "6, null, 1, 2, 1, 1, 0",         // inactive: neither
-    };
-    for (const char* d : dependants)
-        db.exec(
-            QString("insert into fde (fdeemp, fdecod, fdenum, fdenct, fdepar, fdecon, fdeirf, fdeins, ativo) "
-                    "values (1, 1, %1)")
-                .arg(d));
+    });
     dadosdofuncionario(1, marco);
     EXPECT_EQ(dme(1, "2024-03-01", "dmesfa"), "2");
     EXPECT_EQ(dme(1, "2024-03-01", "dmeirf"), "3");

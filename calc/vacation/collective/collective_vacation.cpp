@@ -113,30 +113,26 @@ bool temdata(const QDate& d) {
     return d.isValid() && d != kVazia;
 }
 
-void consulta(Dataset& q, const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> p) {
+// A statement's text and values set on a dataset, anew: a dataset kept for a statement run once per
+// worker has its parameters set again, not made anew.
+void definir(Dataset& q, const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> p) {
     q.close();
     q.clearParams();
     q.setSql(sql);
     for (const auto& [nome, valor] : p)
         q.setParam(nome, valor);
+}
+void consulta(Dataset& q, const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> p) {
+    definir(q, sql, p);
     q.open();
+}
+void executar(Dataset& q, const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> p) {
+    definir(q, sql, p);
+    q.exec();
 }
 void executar(const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> p) {
     Dataset q(dm->zco);
-    q.setSql(sql);
-    for (const auto& [nome, valor] : p)
-        q.setParam(nome, valor);
-    q.exec();
-}
-// The same through a dataset kept for a statement run once per worker: its parameters are set again, not
-// made anew.
-void executar(Dataset& q, const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> p) {
-    q.close();
-    q.clearParams();
-    q.setSql(sql);
-    for (const auto& [nome, valor] : p)
-        q.setParam(nome, valor);
-    q.exec();
+    executar(q, sql, p);
 }
 // Empty dates bind NULL.
 QVariant data(const QDate& d) {

@@ -20,9 +20,7 @@ QString valordosdias() {
     return "select fn_valordosdias (:valor, :diasdomes, :dias) as valor from rdb$database ";
 }
 QString esquecertotaisadiados() {
-    return "select rdb$set_context ('USER_TRANSACTION', 'TOTAIS_ADIADOS', null), "
-           "rdb$set_context ('USER_TRANSACTION', 'TA_ORIGEM', null), "
-           "rdb$set_context ('USER_TRANSACTION', 'TL_COD', null) from rdb$database ";
+    return "execute procedure sp_esquecertotaisadiados ";
 }
 } // namespace sqlferias
 
@@ -99,7 +97,7 @@ void mediasdeferias(const EntradasDasFerias& e) {
         try {
             Dataset limpar(dm->zco);
             limpar.setSql(sqlferias::esquecertotaisadiados());
-            limpar.open();
+            limpar.exec();
         } catch (const DatabaseError&) {
         }
         throw;

@@ -281,6 +281,18 @@ BEGIN
       CAST(RDB$GET_CONTEXT('USER_TRANSACTION', 'TA_IPA') AS DATE), :origem);
 END^
 
+-- Forgets the calculation whose totals wait, and the worker's values the vacation's total rows wait with:
+-- after a failure, which neither the statement's undoing nor a savepoint's takes out of the transaction's
+-- context.
+CREATE OR ALTER PROCEDURE sp_esquecertotaisadiados
+AS
+DECLARE r INTEGER;
+BEGIN
+  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TOTAIS_ADIADOS', NULL);
+  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TA_ORIGEM', NULL);
+  r = RDB$SET_CONTEXT('USER_TRANSACTION', 'TL_COD', NULL);
+END^
+
 CREATE OR ALTER PROCEDURE sp_adiartotais (emp INTEGER, cod INTEGER, mac DATE, esp INTEGER, per INTEGER, ipa DATE,
                                           origem INTEGER, pcc INTEGER, cta VARCHAR(30), tfu INTEGER, cat INTEGER,
                                           con INTEGER, tom INTEGER)
